@@ -1,0 +1,127 @@
+// Console lines, fatal runtime errors, the signal handler and the debugger protocol.
+#include "runtime/errors.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "runtime/gc.h"
+
+const char* dbg_info;
+String dbg_exstack;
+int dbg_suspend;
+int dbg_stepmode;
+
+namespace {
+
+// Narrows each character to its low byte; the buffer is reused between lines.
+const char* narrow(const String& text) {
+  static std::vector<char> buffer;
+  buffer.resize(text.Length() + 1);
+  for (int i = 0; i < text.Length(); ++i) buffer[i] = static_cast<char>(text[i]);
+  buffer[text.Length()] = 0;
+  return buffer.data();
+}
+
+const char* stack_trace() { return ""; }
+
+}  // namespace
+
+void Print(const String& text) {
+  std::fputs(narrow(text), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void DebugLog(const String& text) { Print(text); }
+
+int Error(const String& message) {
+  if (message.Length() != 0) {
+    // Copy first: the narrowing buffer is reused by Print.
+    std::vector<char> copy(narrow(message), narrow(message) + message.Length() + 1);
+    dbg_error(copy.data());
+  }
+  std::exit(0);
+}
+
+void dbg_error(const char* message) {
+  for (;;) {
+    Print(String("Corvid Runtime Error : ") + String(message));
+    Print(String(stack_trace()));
+    dbg_stop();
+  }
+}
+
+void dbg_stop() {
+  std::fprintf(stderr, "{{~~%s~~}}\n", dbg_info ? dbg_info : "(null)");
+  std::fprintf(stderr, "%s\n", stack_trace());
+  std::fflush(stderr);
+  for (;;) {
+    char line[256];
+    if (!std::fgets(line, sizeof line, stdin)) std::exit(-1);
+    char* newline = std::strchr(line, '\n');
+    if (!newline) std::exit(-1);
+    *newline = 0;
+    switch (line[0]) {
+      case '?':
+        continue;
+      case '@': {
+        void* address = nullptr;
+        std::sscanf(line + 1, "%p", &address);
+        if (address) {
+          std::fprintf(stderr, "%s", narrow(static_cast<Object*>(address)->debug()));
+        } else {
+          std::fprintf(stderr, "\n");
+        }
+        std::fflush(stderr);
+        continue;
+      }
+      case 'e':
+        dbg_suspend = 1;
+        dbg_stepmode = 'e';
+        return;
+      case 'l':
+        dbg_suspend = 0;
+        dbg_stepmode = 'l';
+        return;
+      case 'r':
+        dbg_suspend = 0;
+        dbg_stepmode = 0;
+        return;
+      case 's':
+        dbg_suspend = 1;
+        dbg_stepmode = 's';
+        return;
+      case 'q':
+        std::exit(0);
+      default:
+        std::printf("????? %s ?????", line);
+        std::fflush(stdout);
+        std::exit(-1);
+    }
+  }
+}
+
+void dbg_throw(const char* text) {
+  dbg_exstack = String(stack_trace());
+  throw text;
+}
+
+void fail(const char* text) {
+  std::printf("%s\n", text);
+  std::fflush(stdout);
+  std::exit(-1);
+}
+
+void sighandler(int signal) {
+  const char* text;
+  switch (signal) {
+    case SIGILL: text = "Illegal instruction"; break;
+    case SIGFPE: text = "Floating point exception"; break;
+    case SIGSEGV: text = "Memory access violation"; break;
+    default: text = "Unknown signal"; break;
+  }
+  dbg_error(text);
+}

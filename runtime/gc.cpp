@@ -1,0 +1,180 @@
+// The collector: allocation with per-size caches, bounded incremental marking,
+// splice sweeping and deferred destruction through the free list.
+#include "runtime/gc.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/string.h"
+
+int gc_markbit = 1;
+gc_object gc_unmarked_list, gc_queued_list, gc_marked_list, gc_free_list;
+int gc_alloced_bytes, gc_max_alloced_bytes, gc_marked_bytes, gc_marked_objs, gc_free_bytes;
+int gc_force_sweep;
+
+namespace {
+
+constexpr int kSmallestCachedSize = 8;
+constexpr int kLargestCachedSize = 56;
+constexpr int kMarkObjectsPerStep = 2500;
+constexpr int kSweepThreshold = 4 * 1024 * 1024;
+constexpr int kFullCollectThreshold = 64 * 1024 * 1024;
+
+gc_object* gc_cache[8];
+int last_alloced;
+void (*root_marker)();
+
+void release_block(void* block, int size) {
+  if (size <= kLargestCachedSize) {
+    gc_object* cached = static_cast<gc_object*>(block);
+    cached->next = gc_cache[size / 8];
+    gc_cache[size / 8] = cached;
+  } else {
+    std::free(block);
+  }
+}
+
+bool list_empty(const gc_object& list) { return list.next == &list; }
+
+void make_empty(gc_object& list) {
+  list.next = list.prev = &list;
+  list.flags = 3;
+}
+
+// Moves every element of src to the tail of dst, leaving src empty.
+void splice_to_tail(gc_object& src, gc_object& dst) {
+  if (list_empty(src)) return;
+  gc_object* first = src.next;
+  gc_object* last = src.prev;
+  first->prev = dst.prev;
+  dst.prev->next = first;
+  last->next = &dst;
+  dst.prev = last;
+  make_empty(src);
+}
+
+}  // namespace
+
+String Object::debug() { return String("+Object\n"); }
+
+void* gc_object::operator new(std::size_t size) { return gc_malloc(static_cast<int>(size)); }
+
+void gc_object::operator delete(void* p) { gc_free(static_cast<gc_object*>(p)); }
+
+void gc_set_root_marker(void (*marker)()) { root_marker = marker; }
+
+void* gc_malloc(int size) {
+  size = (size + 7) & ~7;
+  gc_flush_free(size);
+  gc_object* obj;
+  if (size <= kLargestCachedSize && size >= kSmallestCachedSize && gc_cache[size / 8]) {
+    obj = gc_cache[size / 8];
+    gc_cache[size / 8] = obj->next;
+  } else {
+    obj = static_cast<gc_object*>(std::malloc(size));
+  }
+  obj->flags = size | gc_markbit;
+  gc_append(&gc_unmarked_list, obj);
+  gc_alloced_bytes += size;
+  if (gc_alloced_bytes > gc_max_alloced_bytes) gc_max_alloced_bytes = gc_alloced_bytes;
+  return obj;
+}
+
+// Releases an object whose constructor failed. It was linked into a list and counted as
+// allocated by gc_malloc, so it is unlinked and uncounted here; releasing the block while
+// it stayed linked would leave a dangling list entry.
+void gc_free(gc_object* obj) {
+  int size = obj->flags & ~7;
+  gc_unlink(obj);
+  gc_alloced_bytes -= size;
+  release_block(obj, size);
+}
+
+void gc_flush_free(int size) {
+  int target = gc_free_bytes - size;
+  if (target < 0) target = 0;
+  while (gc_free_bytes > target) {
+    gc_object* obj = gc_free_list.next;
+    if (!obj || obj == &gc_free_list) {
+      std::printf("ERROR:p=%p gc_free_bytes=%i\n", static_cast<void*>(obj), gc_free_bytes);
+      std::fflush(stdout);
+      gc_free_bytes = 0;
+      return;
+    }
+    gc_unlink(obj);
+    int bytes = obj->flags & ~7;
+    obj->~gc_object();
+    gc_free_bytes -= bytes;
+    release_block(obj, bytes);
+  }
+}
+
+void gc_mark(gc_object* obj) {
+  if ((obj->flags & 3) != gc_markbit) return;
+  obj->flags ^= 1;
+  gc_unlink(obj);
+  gc_append(&gc_marked_list, obj);
+  gc_marked_bytes += obj->flags & ~7;
+  gc_marked_objs += 1;
+  obj->mark();
+}
+
+void gc_mark() {
+  if (root_marker) root_marker();
+}
+
+void gc_init1() {
+  make_empty(gc_unmarked_list);
+  make_empty(gc_queued_list);
+  make_empty(gc_marked_list);
+  make_empty(gc_free_list);
+}
+
+void gc_init2() { gc_mark(); }
+
+void gc_collect() {
+  int allocated_since_sweep = gc_alloced_bytes - last_alloced;
+  int limit;
+  bool sweep;
+  if (!gc_force_sweep && allocated_since_sweep <= kFullCollectThreshold) {
+    limit = gc_marked_objs + kMarkObjectsPerStep;
+    sweep = false;
+  } else {
+    limit = 2147483647;
+    sweep = true;
+  }
+
+  while (!list_empty(gc_queued_list) && gc_marked_objs < limit) {
+    gc_object* obj = gc_queued_list.next;
+    gc_unlink(obj);
+    gc_append(&gc_marked_list, obj);
+    gc_marked_bytes += obj->flags & ~7;
+    gc_marked_objs += 1;
+    obj->mark();
+  }
+  if (list_empty(gc_queued_list) && allocated_since_sweep > kSweepThreshold) sweep = true;
+
+  if (sweep && !list_empty(gc_unmarked_list)) {
+    splice_to_tail(gc_unmarked_list, gc_free_list);
+    splice_to_tail(gc_marked_list, gc_unmarked_list);
+    gc_free_bytes += gc_alloced_bytes - gc_marked_bytes;
+    gc_alloced_bytes = gc_marked_bytes;
+    gc_marked_bytes = 0;
+    gc_marked_objs = 0;
+    gc_markbit ^= 1;
+    gc_mark();
+    last_alloced = gc_alloced_bytes;
+  }
+
+  if (gc_force_sweep) {
+    gc_flush_free(gc_free_bytes);
+    gc_force_sweep = 0;
+  }
+}
+
+namespace {
+// The sentinels must be usable (self-linked) before any static initialiser allocates.
+struct SentinelInit {
+  SentinelInit() { gc_init1(); }
+} sentinel_init;
+}  // namespace
