@@ -1,7 +1,326 @@
-// gxtkGraphics: frame bracket and window size.
+// gxtkGraphics: batching, per-vertex transform and colour, the flush, the frame bracket
+// and pixel read-back. Matrix and colour changes never flush; a change of primitive kind,
+// surface, blend or scissor does, as do a full batch and the end of the frame.
 #include "devices/graphics.h"
 
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "host/window.h"
+
+static_assert(sizeof(gxtkGraphics::Vertex) == 20, "OpenGL reads vertices with a 20-byte stride");
+
+namespace {
+
+constexpr int kLineCapacity = gxtkGraphics::kMaxVertices / 2;
+constexpr float kTwoPi = 6.2831854820251465f;
+
+// Colour component as a byte; out-of-range and NaN values are pinned rather than
+// bleeding into the neighbouring bytes of the packed colour.
+inline uint32_t ToByte(float value) {
+  return value > 0 ? static_cast<uint32_t>(value < 255 ? value : 255) : 0;
+}
+
+// True when every row start offset + r * pitch (r < h) leaves room for w elements.
+bool RectFitsArray(int length, int w, int h, int offset, int pitch) {
+  if (w <= 0 || h <= 0 || offset < 0) return false;
+  long long first = offset;
+  long long last = offset + static_cast<long long>(h - 1) * pitch;
+  return first + w <= length && last >= 0 && last + w <= length;
+}
+
+}  // namespace
+
+gxtkGraphics::gxtkGraphics()
+    : packedColor(0xffffffffu),
+      red(255),
+      green(255),
+      blue(255),
+      alpha(1),
+      ax(1), ay(0), bx(0), by(1), tx(0), ty(0),
+      isTransformed(false),
+      batchKind(BATCH_QUADS),
+      batchCount(0),
+      batchSurface(nullptr) {
+  for (int q = 0; q < kMaxQuads; ++q) {
+    uint16_t* index = &quadIndexTable[q * 6];
+    uint16_t first = static_cast<uint16_t>(q * 4);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+  }
+}
+
+// ---- Surfaces ----
+
+gxtkSurface* gxtkGraphics::LoadSurface(const String& path) {
+  gxtkSurface* surface = gc_new<gxtkSurface>();
+  if (!LoadSurface__UNSAFE__(surface, path)) return nullptr;
+  return surface->OnUnsafeLoadComplete() ? surface : nullptr;
+}
+
+gxtkSurface* gxtkGraphics::LoadSurface__UNSAFE__(gxtkSurface* surface, const String& path) {
+  int w = 0, h = 0, depth = 0;
+  unsigned char* pixels = loadImage(path, &w, &h, &depth);
+  if (!pixels) return nullptr;
+  surface->SetData(pixels, w, h, depth);
+  // Surfaces that became garbage hold textures: release them at the next safe point.
+  gc_force_sweep = 1;
+  return surface;
+}
+
+gxtkSurface* gxtkGraphics::CreateSurface(int w, int h) {
+  // A negative size would end up as a 1x1 texture claiming that size.
+  if (w < 0 || h < 0) return nullptr;
+  gxtkSurface* surface = gc_new<gxtkSurface>(nullptr, w, h, 4);
+  return surface->OnUnsafeLoadComplete() ? surface : nullptr;
+}
+
+// ---- Drawing state ----
+
+int gxtkGraphics::Cls(float r, float g, float b) {
+  batchCount = 0;
+  glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return 0;
+}
+
+void gxtkGraphics::UpdatePackedColor() {
+  packedColor = ToByte(red * alpha) | ToByte(green * alpha) << 8 | ToByte(blue * alpha) << 16 |
+                ToByte(alpha * 255) << 24;
+}
+
+int gxtkGraphics::SetAlpha(float a) {
+  alpha = a;
+  UpdatePackedColor();
+  return 0;
+}
+
+int gxtkGraphics::SetColor(float r, float g, float b) {
+  red = r;
+  green = g;
+  blue = b;
+  UpdatePackedColor();
+  return 0;
+}
+
+int gxtkGraphics::SetBlend(int blend) {
+  Flush();
+  if (blend == 1) {
+    glBlendFunc(GL_ONE, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  return 0;
+}
+
+int gxtkGraphics::SetScissor(int x, int y, int w, int h) {
+  Flush();
+  if (x == 0 && y == 0 && w == Width() && h == Height()) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, Height() - y - h, w, h);  // OpenGL counts from the bottom
+  }
+  return 0;
+}
+
+int gxtkGraphics::SetMatrix(float newAx, float newAy, float newBx, float newBy, float newTx, float newTy) {
+  ax = newAx;
+  ay = newAy;
+  bx = newBx;
+  by = newBy;
+  tx = newTx;
+  ty = newTy;
+  isTransformed = ax != 1 || ay != 0 || bx != 0 || by != 1 || tx != 0 || ty != 0;
+  return 0;
+}
+
+// ---- Batching ----
+
+// Room for one primitive in the pending batch, starting a new batch when the kind or
+// surface differs or the batch is full.
+inline gxtkGraphics::Vertex* gxtkGraphics::Append(int kind, int capacity, gxtkSurface* surface,
+                                                  int verticesPerPrimitive) {
+  if (batchKind != kind || batchCount == capacity || batchSurface != surface) {
+    if (batchCount > 0) FlushBatch();
+    batchKind = kind;
+    batchSurface = surface;
+  }
+  return &vertexBuffer[batchCount++ * verticesPerPrimitive];
+}
+
+inline void gxtkGraphics::PutVertex(Vertex* v, float x, float y) {
+  if (isTransformed) {
+    v->x = x * ax + y * bx + tx;
+    v->y = x * ay + y * by + ty;
+  } else {
+    v->x = x;
+    v->y = y;
+  }
+  v->color = packedColor;
+}
+
+// The corners (x0, y0), (x1, y0), (x1, y1), (x0, y1) in that order.
+inline void gxtkGraphics::PutQuad(Vertex* v, float x0, float y0, float x1, float y1) {
+  uint32_t color = packedColor;
+  if (isTransformed) {
+    v[0].x = x0 * ax + y0 * bx + tx;
+    v[0].y = x0 * ay + y0 * by + ty;
+    v[1].x = x1 * ax + y0 * bx + tx;
+    v[1].y = x1 * ay + y0 * by + ty;
+    v[2].x = x1 * ax + y1 * bx + tx;
+    v[2].y = x1 * ay + y1 * by + ty;
+    v[3].x = x0 * ax + y1 * bx + tx;
+    v[3].y = x0 * ay + y1 * by + ty;
+  } else {
+    v[0].x = x0;
+    v[0].y = y0;
+    v[1].x = x1;
+    v[1].y = y0;
+    v[2].x = x1;
+    v[2].y = y1;
+    v[3].x = x0;
+    v[3].y = y1;
+  }
+  v[0].color = v[1].color = v[2].color = v[3].color = color;
+}
+
+int gxtkGraphics::DrawPoint(float x, float y) {
+  PutVertex(Append(BATCH_POINTS, kMaxVertices, nullptr, 1), x, y);
+  return 0;
+}
+
+int gxtkGraphics::DrawRect(float x, float y, float w, float h) {
+  PutQuad(Append(BATCH_QUADS, kMaxQuads, nullptr, 4), x, y, x + w, y + h);
+  return 0;
+}
+
+int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
+  Vertex* v = Append(BATCH_LINES, kLineCapacity, nullptr, 2);
+  PutVertex(&v[0], x1, y1);
+  PutVertex(&v[1], x2, y2);
+  return 0;
+}
+
+int gxtkGraphics::DrawSurface(gxtkSurface* surface, float x, float y) {
+  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
+  float w = static_cast<float>(surface->Width());
+  float h = static_cast<float>(surface->Height());
+  PutQuad(v, x, y, x + w, y + h);
+  float u1 = w * surface->uScale, v1 = h * surface->vScale;
+  v[0].u = 0;
+  v[0].v = 0;
+  v[1].u = u1;
+  v[1].v = 0;
+  v[2].u = u1;
+  v[2].v = v1;
+  v[3].u = 0;
+  v[3].v = v1;
+  return 0;
+}
+
+int gxtkGraphics::DrawSurface2(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW,
+                               int srcH) {
+  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
+  PutQuad(v, x, y, x + srcW, y + srcH);
+  float u0 = srcX * surface->uScale, u1 = (srcX + srcW) * surface->uScale;
+  float v0 = srcY * surface->vScale, v1 = (srcY + srcH) * surface->vScale;
+  v[0].u = u0;
+  v[0].v = v0;
+  v[1].u = u1;
+  v[1].v = v0;
+  v[2].u = u1;
+  v[2].v = v1;
+  v[3].u = u0;
+  v[3].v = v1;
+  return 0;
+}
+
+// ---- Shapes drawn at once ----
+
+int OvalSegments(float xr, float yr, bool transformed, float ax, float ay, float bx, float by) {
+  // Worked in float and clamped before any conversion, so huge radii cannot overflow.
+  float segs;
+  if (transformed) {
+    segs = std::sqrt((xr * ax) * (xr * ax) + (xr * ay) * (xr * ay)) +
+           std::sqrt((yr * bx) * (yr * bx) + (yr * by) * (yr * by));
+  } else {
+    segs = std::fabs(std::trunc(xr)) + std::fabs(std::trunc(yr));
+  }
+  if (!(segs >= 12)) return 12;  // NaN included
+  if (segs > 1024) return 1024;
+  return static_cast<int>(segs) & ~3;
+}
+
+int gxtkGraphics::DrawOval(float x, float y, float w, float h) {
+  Flush();
+  batchKind = BATCH_FAN;
+  batchSurface = nullptr;
+  float xr = w * 0.5f, yr = h * 0.5f;
+  float cx = x + xr, cy = y + yr;
+  int segs = OvalSegments(xr, yr, isTransformed, ax, ay, bx, by);
+  for (int i = 0; i < segs; ++i) {
+    float theta = static_cast<float>(i) * kTwoPi / static_cast<float>(segs);
+    // Minus: counter-clockwise on screen, starting at the rightmost point.
+    PutVertex(&vertexBuffer[i], cx + std::cos(theta) * xr, cy - std::sin(theta) * yr);
+  }
+  batchCount = segs;
+  FlushBatch();
+  return 0;
+}
+
+int gxtkGraphics::DrawPoly(Array<float> points) {
+  int n = points.Length() / 2;
+  if (n < 3 || n > kMaxVertices) return 0;
+  Flush();
+  batchKind = BATCH_FAN;
+  batchSurface = nullptr;
+  const float* xy = points.Data();
+  for (int i = 0; i < n; ++i) PutVertex(&vertexBuffer[i], xy[2 * i], xy[2 * i + 1]);
+  batchCount = n;
+  FlushBatch();
+  return 0;
+}
+
+// ---- Flush and frame bracket ----
+
+void gxtkGraphics::FlushBatch() {
+  if (batchSurface) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
+  }
+  switch (batchKind) {
+    case BATCH_POINTS:
+      glDrawArrays(GL_POINTS, 0, batchCount);
+      ++drawCalls;
+      break;
+    case BATCH_LINES:
+      glDrawArrays(GL_LINES, 0, batchCount * 2);
+      ++drawCalls;
+      break;
+    case BATCH_QUADS:
+      glDrawElements(GL_TRIANGLES, batchCount * 6, GL_UNSIGNED_SHORT, quadIndexTable);
+      ++drawCalls;
+      break;
+    case BATCH_FAN:
+      glDrawArrays(GL_TRIANGLE_FAN, 0, batchCount);
+      ++drawCalls;
+      break;
+  }
+  if (batchSurface) glDisable(GL_TEXTURE_2D);
+  batchCount = 0;
+}
+
+void gxtkGraphics::Flush() {
+  if (batchCount > 0) FlushBatch();
+}
 
 bool gxtkGraphics::Validate() {
   width = height = 0;
@@ -9,8 +328,69 @@ bool gxtkGraphics::Validate() {
   return width > 0 && height > 0;
 }
 
-void gxtkGraphics::BeginRender() {}
+void gxtkGraphics::BeginRender() {
+  if (mode == 0) return;
+  glViewport(0, 0, width, height);
+  // One unit per window pixel, origin top-left, y down.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+
+  const int stride = sizeof(Vertex);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, stride, &vertexBuffer[0].x);
+  glTexCoordPointer(2, GL_FLOAT, stride, &vertexBuffer[0].u);
+  glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertexBuffer[0].color);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_TEXTURE_2D);
+  batchCount = 0;
+}
 
 void gxtkGraphics::EndRender() {
+  if (mode != 0) Flush();
   if (Window* window = wnd_current()) window->SwapBuffers();
+}
+
+// ---- Pixel transfer ----
+
+int gxtkGraphics::ReadPixels(Array<int> pixels, int x, int y, int w, int h, int offset, int pitch) {
+  Flush();
+  // A rectangle the array cannot hold is refused rather than written past its end.
+  if (!RectFitsArray(pixels.Length(), w, h, offset, pitch)) return 0;
+  std::vector<uint32_t> buffer(static_cast<size_t>(w) * h);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(x, height - y - h, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer.data());
+  int* out = pixels.Data();
+  for (int r = 0; r < h; ++r) {
+    const uint32_t* row = &buffer[static_cast<size_t>(h - 1 - r) * w];  // OpenGL rows run bottom-up
+    int* dest = out + offset + r * pitch;
+    for (int c = 0; c < w; ++c) dest[c] = static_cast<int>(row[c]);
+  }
+  return 0;
+}
+
+int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, int y, int w, int h, int offset,
+                               int pitch) {
+  Flush();
+  // A rectangle the array does not hold is refused rather than read past its end.
+  if (!surface || !RectFitsArray(pixels.Length(), w, h, offset, pitch)) return 0;
+  std::vector<uint32_t> buffer(static_cast<size_t>(w) * h);
+  const int* in = pixels.Data();
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) {
+      uint32_t p = static_cast<uint32_t>(in[offset + r * pitch + c]);
+      uint32_t a = p >> 24;
+      uint32_t red = (p >> 16 & 255) * a / 255, green = (p >> 8 & 255) * a / 255, blue = (p & 255) * a / 255;
+      buffer[static_cast<size_t>(r) * w + c] = a << 24 | red << 16 | green << 8 | blue;
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, surface->texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer.data());
+  return 0;
 }

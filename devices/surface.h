@@ -1,0 +1,41 @@
+// gxtkSurface: one OpenGL texture holding one decoded image, plus the image loader.
+// Pixels are decoded by stb_image, premultiplied and uploaded once, then freed; the
+// surface keeps only the texture, the image size and the pixel-to-texcoord scales.
+#pragma once
+#include "devices/gxtk_object.h"
+
+struct gxtkSurface : gxtkObject {
+  unsigned char* pixels = nullptr;  // decoded rows, depth bytes per pixel; owned, freed after upload
+  int width = 0;                    // image size in pixels (not the texture size)
+  int height = 0;
+  int depth = 0;                    // bytes per pixel: 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
+  unsigned int texture = 0;         // OpenGL texture name, 0 = none; owned
+  float uScale = 0;                 // 1 / texture width; image pixel x * uScale = texture u
+  float vScale = 0;                 // 1 / texture height
+
+  gxtkSurface() {}
+  gxtkSurface(unsigned char* pixels, int width, int height, int depth);
+  ~gxtkSurface() override;
+
+  virtual int Discard();
+  virtual int Width() { return width; }
+  virtual int Height() { return height; }
+  virtual int Loaded() { return 1; }
+  // Premultiplies the pixels and creates and fills the texture; false when OpenGL
+  // refuses both the exact and the power-of-two size.
+  virtual bool OnUnsafeLoadComplete();
+
+  // Takes ownership of pixels (released with the decoder's free function).
+  void SetData(unsigned char* pixels, int width, int height, int depth);
+};
+
+// Opens path through the data path rules and decodes it with the image's own channel
+// count; null when the file cannot be opened or decoded.
+unsigned char* loadImage(const String& path, int* width, int* height, int* depth);
+
+// Smallest power of two >= n; 1 for every n <= 1.
+int Pow2Size(int n);
+
+// Test hook: while set, the exact-size texture counts as refused, as on drivers
+// without non-power-of-two textures, so the padded path can be exercised.
+extern bool gxtkSurfaceRefuseExactSize;
