@@ -1,9 +1,70 @@
-// gxtkAudio: the audio device, 33 channels over OpenAL sources.
-// (Minimal for now: the suspend and resume calls the host makes.)
+// gxtkAudio: the audio device, 33 channels over OpenAL sources (channel 32 is music),
+// and gxtkSample, one decoded sound in an OpenAL buffer. Expects the caller to have
+// made an OpenAL context current before the device is created. Buffers of freed or
+// discarded samples are deleted late, once no source plays them (FlushDiscarded).
 #pragma once
+#include <vector>
+
 #include "devices/gxtk_object.h"
+#include "runtime/string.h"
+
+struct gxtkSample : gxtkObject {
+  unsigned buffer = 0;  // OpenAL buffer name; 0 = none
+
+  gxtkSample() {}
+  explicit gxtkSample(unsigned buffer);
+  ~gxtkSample() override;
+
+  void SetBuffer(unsigned buffer);
+  // Hands the buffer to the discard list; the sample then plays nothing.
+  virtual int Discard();
+};
+
+struct gxtkChannel {
+  unsigned source;     // OpenAL source name; 0 until first needed, never deleted
+  gxtkSample* sample;  // last started here; kept alive by gxtkAudio::mark while it sounds
+  int flags;           // of the last PlaySample; nonzero = looping
+  int state;           // 0 stopped, 1 playing, 2 paused, as the device last saw it
+
+  unsigned AL_Source();  // the source, created on first use
+};
 
 struct gxtkAudio : gxtkObject {
+  static constexpr int kChannels = 33;
+  static constexpr int kMusicChannel = 32;
+
+  gxtkChannel channels[kChannels];
+
+  gxtkAudio();
+  void mark() override;
+
+  // Channel numbers are 0..32 and are not checked: callers keep to them.
+  virtual gxtkSample* LoadSample__UNSAFE__(gxtkSample* sample, String path);
+  virtual gxtkSample* LoadSample(String path);
+  virtual int PlaySample(gxtkSample* sample, int channel, int flags);
+  virtual int StopChannel(int channel);
+  virtual int PauseChannel(int channel);
+  virtual int ResumeChannel(int channel);
+  virtual int ChannelState(int channel);
+  virtual int SetVolume(int channel, float volume);  // gain, 1 = unchanged
+  virtual int SetPan(int channel, float pan);        // -1 left .. 1 right
+  virtual int SetRate(int channel, float rate);      // pitch factor, 1 = unchanged
+  virtual int PlayMusic(String path, int flags);     // -1 when the file cannot be loaded
+  virtual int StopMusic();
+  virtual int PauseMusic();
+  virtual int ResumeMusic();
+  virtual int MusicState();
+  virtual int SetMusicVolume(float volume);
+
+  // Application suspended / resumed: pause and resume what is sounding, leaving
+  // channels the program paused itself alone.
   void OnSuspend();
   void OnResume();
 };
+
+// Buffer names whose deletion is pending (a source may still hold them).
+extern std::vector<unsigned> discarded;
+
+// Detaches buffers from channels that have run out, then deletes every listed buffer
+// that OpenAL lets go of; the rest stay listed for the next flush.
+void FlushDiscarded(gxtkAudio* audio);

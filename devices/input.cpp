@@ -1,10 +1,132 @@
-// gxtkInput: placeholder bodies until the full device lands.
+// gxtkInput: key table, character queue, mouse and joystick 0 polling.
+// Relies on host/window.h for the mouse and joystick; holds no platform state itself.
 #include "devices/input.h"
 
-void gxtkInput::OnKeyDown(int) {}
-void gxtkInput::OnKeyUp(int) {}
-void gxtkInput::PutChar(int) {}
-void gxtkInput::BeginUpdate() {}
-void gxtkInput::EndUpdate() {}
-int TransKey(int) { return 0; }
-int KeyToChar(int) { return 0; }
+#include "host/window.h"
+
+namespace {
+
+constexpr int kDown = 256;
+constexpr int kCountMask = 255;
+constexpr int kShift = 16, kControl = 17;
+constexpr int kLeftShift = 160, kRightShift = 161, kLeftControl = 162, kRightControl = 163;
+constexpr int kLeftMouse = 1;
+constexpr int kTouch0 = 384;
+constexpr int kJoyButton0 = 256;
+constexpr int kMaxJoyButtons = 32;
+
+bool IsDown(const int* states, int key) { return (states[key] & kDown) != 0; }
+bool InTable(int key) { return key >= 0 && key < 512; }
+
+// Codes outside 1..511 read as never touched; touch 0 is the left mouse button.
+int StateOf(const int* states, int key) {
+  if (key == kTouch0) key = kLeftMouse;
+  if (key < 1 || key > 511) return 0;
+  return states[key];
+}
+
+}  // namespace
+
+int gxtkInput::SetKeyboardEnabled(int) { return 0; }
+
+int gxtkInput::KeyDown(int key) { return StateOf(keyStates, key) >> 8; }
+
+int gxtkInput::KeyHit(int key) { return StateOf(keyStates, key) & kCountMask; }
+
+int gxtkInput::GetChar() {
+  if (charGet < charPut) return charQueue[charGet++];
+  return 0;
+}
+
+float gxtkInput::MouseX() { return mouseX; }
+float gxtkInput::MouseY() { return mouseY; }
+
+// The second stick is joy(3)/joy(4); its y axis points the other way.
+float gxtkInput::JoyX(int index) {
+  if (index == 0) return joyPos[0];
+  if (index == 1) return joyPos[3];
+  return 0;
+}
+
+float gxtkInput::JoyY(int index) {
+  if (index == 0) return joyPos[1];
+  if (index == 1) return -joyPos[4];
+  return 0;
+}
+
+float gxtkInput::JoyZ(int index) {
+  if (index == 0) return joyPos[2];
+  if (index == 1) return joyPos[5];
+  return 0;
+}
+
+float gxtkInput::TouchX(int) { return mouseX; }
+float gxtkInput::TouchY(int) { return mouseY; }
+float gxtkInput::AccelX() { return 0; }
+float gxtkInput::AccelY() { return 0; }
+float gxtkInput::AccelZ() { return 0; }
+
+void gxtkInput::OnKeyDown(int key) {
+  if (!InTable(key) || IsDown(keyStates, key)) return;  // a held key's repeats are not presses
+  int count = keyStates[key] & kCountMask;
+  // The count saturates so a flood of presses can never spill into the down flag.
+  keyStates[key] = kDown | (count < kCountMask ? count + 1 : count);
+  if (key == kLeftShift || key == kRightShift) {
+    OnKeyDown(kShift);
+  } else if (key == kLeftControl || key == kRightControl) {
+    OnKeyDown(kControl);
+  }
+}
+
+void gxtkInput::OnKeyUp(int key) {
+  if (!InTable(key) || !IsDown(keyStates, key)) return;
+  keyStates[key] &= kCountMask;
+  if (key == kLeftShift || key == kRightShift) {
+    if (!IsDown(keyStates, kLeftShift) && !IsDown(keyStates, kRightShift)) OnKeyUp(kShift);
+  } else if (key == kLeftControl || key == kRightControl) {
+    if (!IsDown(keyStates, kLeftControl) && !IsDown(keyStates, kRightControl)) OnKeyUp(kControl);
+  }
+}
+
+void gxtkInput::PutChar(int character) {
+  if (charPut < 32) charQueue[charPut++] = character;
+}
+
+void gxtkInput::BeginUpdate() {
+  float axes[6] = {};
+  unsigned char buttons[kMaxJoyButtons] = {};
+  int axisCount = 0, buttonCount = 0;
+  if (Window* window = wnd_current()) {
+    int x = 0, y = 0;
+    window->GetMousePos(&x, &y);
+    mouseX = static_cast<float>(x);
+    mouseY = static_cast<float>(y);
+    axisCount = window->JoystickAxes(axes, 6);
+    buttonCount = window->JoystickButtons(buttons, kMaxJoyButtons);
+  }
+  for (int i = 0; i < 6; ++i) joyPos[i] = axes[i];
+
+  // Put the second stick into slots 3 and 4 whatever the joystick's axis layout.
+  if (axisCount == 4) {
+    joyPos[4] = joyPos[2];
+    joyPos[2] = 0;
+  } else if (axisCount == 5) {
+    float t = joyPos[3];
+    joyPos[3] = joyPos[4];
+    joyPos[4] = t;
+  }
+
+  if (buttonCount > kMaxJoyButtons) buttonCount = kMaxJoyButtons;
+  for (int n = 0; n < buttonCount; ++n) {
+    if (buttons[n]) {
+      OnKeyDown(kJoyButton0 + n);
+    } else {
+      OnKeyUp(kJoyButton0 + n);
+    }
+  }
+}
+
+void gxtkInput::EndUpdate() {
+  for (int& state : keyStates) state &= kDown;
+  charPut = charGet = 0;
+}

@@ -1,14 +1,43 @@
-// gxtkInput: the input device; one key table for keyboard, mouse, joystick and touch.
-// (Minimal for now: the calls the host makes.)
+// gxtkInput: the input device. Keyboard keys, mouse buttons, joystick 0 buttons and
+// touches share one key-code space 0..511, read as "down" and "pressed how often since
+// the last update". The host's window callbacks feed it; joystick and mouse are polled
+// through wnd_current() at the start of every update.
 #pragma once
 #include "devices/gxtk_object.h"
 
 struct gxtkInput : gxtkObject {
+  // Per key code: bit 8 (256) = down, low 8 bits = presses since the last EndUpdate.
   int keyStates[512] = {};
+  // Characters typed during this update, in order; at most 32, later ones are dropped.
+  int charQueue[32] = {};
+  int charPut = 0;  // characters queued
+  int charGet = 0;  // characters already read
+  float mouseX = 0, mouseY = 0;  // window pixels, as of the last BeginUpdate
+  float joyPos[6] = {};          // joystick 0 axes (-1..1) after reordering
 
+  gxtkInput() {}
+
+  virtual int SetKeyboardEnabled(int enabled);
+  virtual int KeyDown(int key);
+  virtual int KeyHit(int key);
+  virtual int GetChar();
+  virtual float MouseX();
+  virtual float MouseY();
+  virtual float JoyX(int index);
+  virtual float JoyY(int index);
+  virtual float JoyZ(int index);
+  virtual float TouchX(int index);
+  virtual float TouchY(int index);
+  virtual float AccelX();
+  virtual float AccelY();
+  virtual float AccelZ();
+
+  // Event sinks: window callbacks and the joystick poll.
   void OnKeyDown(int key);
   void OnKeyUp(int key);
   void PutChar(int character);
+  // Bracket every update: BeginUpdate polls mouse and joystick 0, EndUpdate forgets
+  // this update's presses and characters.
   void BeginUpdate();
   void EndUpdate();
 };
