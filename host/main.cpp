@@ -1,1 +1,74 @@
-int main() { return 0; }
+// Process entry: opens the window and the OpenAL device, runs the runtime's start-up
+// and the frame loop, then tears everything down. Exit status 0 after a normal end,
+// -1 when the window cannot be had.
+#include <AL/alc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/glfw_window.h"
+#include "host/startup.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+constexpr int kWindowWidth = 640;
+constexpr int kWindowHeight = 480;
+
+// Sound is optional: each failure is reported and start-up goes on without it.
+void open_audio() {
+  alcDevice = alcOpenDevice(nullptr);
+  if (!alcDevice) {
+    std::puts("alcOpenDevice failed");
+    std::fflush(stdout);
+    return;
+  }
+  alcContext = alcCreateContext(alcDevice, nullptr);
+  if (!alcContext) {
+    std::puts("alcCreateContext failed");
+    std::fflush(stdout);
+    return;
+  }
+  if (!alcMakeContextCurrent(alcContext)) {
+    std::puts("alcMakeContextCurrent failed");
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!wnd_glfw_init()) {
+    std::puts("glfwInit failed");
+    std::fflush(stdout);
+    std::exit(-1);
+  }
+
+  int desktopWidth = 0, desktopHeight = 0;
+  wnd_glfw_desktop_size(&desktopWidth, &desktopHeight);
+
+  GlfwWindow* window = GlfwWindow::Open(kWindowWidth, kWindowHeight);
+  if (!window) fail("glfwOpenWindow failed");
+  // A desktop smaller than the window gives a negative position, passed on as is.
+  window->SetPosition((desktopWidth - kWindowWidth) / 2, (desktopHeight - kWindowHeight) / 2);
+  window->SetTitle("Zorblat");
+  wnd_set_current(window);
+
+  open_audio();
+
+  try {
+    rt_std_main(argc, argv);
+    if (runner) runner();
+  } catch (ThrowableObject*) {
+    Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
+  } catch (const char*) {
+    // An error text from the runtime: it has said what it had to say.
+  }
+
+  // The context goes before its device; the windowing library goes last.
+  if (alcContext) alcDestroyContext(alcContext);
+  if (alcDevice) alcCloseDevice(alcDevice);
+  wnd_set_current(nullptr);
+  wnd_glfw_terminate();
+  return 0;
+}

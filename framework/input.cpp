@@ -1,0 +1,4 @@
+// rt_input: module globals.
+#include "framework/input.h"
+
+gxtkInput* rt_input_device;

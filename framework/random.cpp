@@ -1,0 +1,4 @@
+// rt_random: generator state.
+#include "framework/random.h"
+
+int rt_random_Seed;

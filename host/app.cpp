@@ -1,0 +1,84 @@
+// gxtkApp: construction, the update rate and clock, and the guarded calls into the
+// application (each followed by exactly one collection step).
+#include "host/app.h"
+
+#include "host/startup.h"
+#include "host/window.h"
+
+gxtkApp* app;
+void (*host_collect)() = gc_collect;
+
+gxtkApp::gxtkApp() {
+  app = this;
+  gc_assign(graphics, gc_new<gxtkGraphics>());
+  gc_assign(input, gc_new<gxtkInput>());
+  gc_assign(audio, gc_new<gxtkAudio>());
+  updateRate = 0;
+  suspended = false;
+  runner = RunApp;
+}
+
+int gxtkApp::SetUpdateRate(int rate) {
+  updateRate = rate;
+  if (rate != 0) {
+    updatePeriod = 1.0 / rate;
+    nextUpdate = wnd_current()->Time() + updatePeriod;
+  }
+  return 0;
+}
+
+int gxtkApp::MilliSecs() { return static_cast<int>(wnd_current()->Time() * 1000.0); }
+
+void gxtkApp::InvokeOnCreate() {
+  // The window was just opened at its start size; a window without area here
+  // means start-up went wrong, and the game cannot lay out its screen.
+  if (!graphics->Validate()) fail("The window has no area");
+  OnCreate();
+  host_collect();
+}
+
+void gxtkApp::InvokeOnUpdate() {
+  if (suspended || updateRate == 0 || !graphics->Validate()) return;
+  input->BeginUpdate();
+  OnUpdate();
+  input->EndUpdate();
+  host_collect();
+}
+
+void gxtkApp::InvokeOnRender() {
+  if (suspended || !graphics->Validate()) return;
+  graphics->BeginRender();
+  OnRender();
+  graphics->EndRender();
+  host_collect();
+}
+
+void gxtkApp::InvokeOnSuspend() {
+  if (suspended) return;
+  suspended = true;
+  OnSuspend();
+  audio->OnSuspend();
+  // The host keeps the rate the application asked for; the app device's copy
+  // reads 0 while suspended.
+  if (updateRate != 0) {
+    int rate = updateRate;
+    SetUpdateRate(0);
+    updateRate = rate;
+  }
+  host_collect();
+}
+
+void gxtkApp::InvokeOnResume() {
+  if (!suspended) return;
+  // Setting the rate again restarts the schedule from now, so the time spent
+  // iconified is not caught up.
+  if (updateRate != 0) {
+    int rate = updateRate;
+    updateRate = 0;
+    SetUpdateRate(rate);
+  }
+  audio->OnResume();
+  OnResume();
+  suspended = false;
+  host_collect();
+}

@@ -1,0 +1,42 @@
+// The framework's app module: rt_app_App, the base of the game class; rt_app_AppDevice,
+// the host that forwards its hooks to that application; and the module functions
+// through which the game reaches the host.
+#pragma once
+#include "host/app.h"
+
+struct rt_app_App;
+
+struct rt_app_AppDevice : gxtkApp {
+  rt_app_App* f_app = nullptr;   // the application served; null until attached
+  int f_updateRate = 0;          // the rate last requested through this device
+
+  rt_app_AppDevice* g_new(rt_app_App* app);
+
+  void mark() override;
+  int SetUpdateRate(int rate) override;
+  int OnCreate() override;
+  int OnSuspend() override;
+  int OnResume() override;
+  int OnUpdate() override;
+  int OnRender() override;
+  int OnLoading() override;
+};
+
+struct rt_app_App : Object {
+  // Creates the host and attaches this application to it; called once, at start-up.
+  rt_app_App* g_new();
+
+  virtual int m_OnCreate() { return 0; }
+  virtual int m_OnUpdate() { return 0; }
+  virtual int m_OnSuspend() { return 0; }
+  virtual int m_OnResume() { return 0; }
+  virtual int m_OnRender() { return 0; }
+  virtual int m_OnLoading() { return 0; }
+};
+
+extern rt_app_AppDevice* rt_app_device;  // collector root
+
+int rt_app_SetUpdateRate(int rate);
+int rt_app_Millisecs();
+String rt_app_LoadState();
+int rt_app_SaveState(String state);

@@ -1,0 +1,72 @@
+// gxtkApp::Run: the frame loop. Sleeps until the next update is due, polls events,
+// catches up at most 7 updates, renders once per pass, and blocks on events while
+// suspended or when no update rate is set, so an idle game uses no CPU.
+#include "host/app.h"
+#include "host/window.h"
+
+namespace {
+
+// At most this many updates run per rendered frame; a longer backlog is dropped
+// so a slow machine never falls into an ever-growing catch-up.
+constexpr int kMaxCatchUpUpdates = 7;
+
+}  // namespace
+
+int gxtkApp::Run() {
+  Window* window = wnd_current();
+  window->SetKeyRepeat(true);
+  window->SetAutoPollEvents(false);
+
+  WindowCallbacks callbacks;
+  callbacks.key = OnKey;
+  callbacks.character = OnChar;
+  callbacks.size = OnWindowSize;
+  callbacks.refresh = OnWindowRefresh;
+  callbacks.mouseButton = OnMouseButton;
+  window->SetCallbacks(callbacks);
+
+  InvokeOnCreate();
+  InvokeOnRender();
+
+  while (window->IsOpen()) {
+    // Iconified: suspend once, then block until something changes.
+    if (window->IsIconified()) {
+      if (!suspended) {
+        InvokeOnSuspend();
+      } else {
+        window->WaitEvents();
+      }
+      continue;
+    }
+    // Restored and focused again. A window that merely lost focus keeps running.
+    if (window->IsActive() && suspended) {
+      InvokeOnResume();
+      continue;
+    }
+    // No schedule (or restored but not yet focused): render after each batch of events.
+    if (updateRate == 0 || suspended) {
+      if (!suspended) InvokeOnRender();
+      window->WaitEvents();
+      continue;
+    }
+
+    float now = static_cast<float>(window->Time());
+    if (now < nextUpdate) {
+      // Re-check the window state after the sleep before doing anything else.
+      window->Sleep(nextUpdate - now);
+      continue;
+    }
+
+    window->PollEvents();
+
+    for (int i = 0; i < kMaxCatchUpUpdates; ++i) {
+      nextUpdate += updatePeriod;
+      InvokeOnUpdate();
+      if (updateRate == 0 || nextUpdate > window->Time()) break;
+      if (i == kMaxCatchUpUpdates - 1) nextUpdate = window->Time();
+    }
+
+    if (!suspended) InvokeOnRender();
+  }
+  return 0;
+}

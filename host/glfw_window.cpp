@@ -1,0 +1,153 @@
+// GlfwWindow: the Window interface over GLFW 3, and the library's start-up calls.
+// GLFW 3 differs from the interface the host was designed for in a few places;
+// each difference is absorbed here so the layers above never see it.
+#include "host/glfw_window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+GlfwWindow* owner(GLFWwindow* handle) {
+  return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(handle));
+}
+
+}  // namespace
+
+bool wnd_glfw_init() { return glfwInit() == GLFW_TRUE; }
+
+void wnd_glfw_desktop_size(int* width, int* height) {
+  *width = *height = 0;
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  if (!monitor) return;
+  if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
+    *width = mode->width;
+    *height = mode->height;
+  }
+}
+
+void wnd_glfw_terminate() { glfwTerminate(); }
+
+GlfwWindow* GlfwWindow::Open(int width, int height) {
+  glfwDefaultWindowHints();  // the library's default colour, depth and stencil bits
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  GLFWwindow* handle = glfwCreateWindow(width, height, "", nullptr, nullptr);
+  if (!handle) return nullptr;
+  glfwMakeContextCurrent(handle);
+  GlfwWindow* window = new GlfwWindow(handle);
+  glfwSetWindowUserPointer(handle, window);
+  return window;
+}
+
+GlfwWindow::~GlfwWindow() { glfwDestroyWindow(handle_); }
+
+void GlfwWindow::SetPosition(int x, int y) { glfwSetWindowPos(handle_, x, y); }
+
+void GlfwWindow::SetTitle(const char* title) { glfwSetWindowTitle(handle_, title); }
+
+// Closing only raises the close flag; the window stays until the host lets go.
+bool GlfwWindow::IsOpen() { return !glfwWindowShouldClose(handle_); }
+
+bool GlfwWindow::IsActive() { return glfwGetWindowAttrib(handle_, GLFW_FOCUSED) != 0; }
+
+bool GlfwWindow::IsIconified() { return glfwGetWindowAttrib(handle_, GLFW_ICONIFIED) != 0; }
+
+// GLFW 3 keeps reporting the last size while iconified; the host expects no area
+// then, so that it skips the frame.
+void GlfwWindow::GetSize(int* width, int* height) {
+  if (IsIconified()) {
+    *width = *height = 0;
+    return;
+  }
+  glfwGetWindowSize(handle_, width, height);
+}
+
+void GlfwWindow::SwapBuffers() { glfwSwapBuffers(handle_); }
+
+void GlfwWindow::SetCallbacks(const WindowCallbacks& callbacks) {
+  callbacks_ = callbacks;
+  glfwSetKeyCallback(handle_, KeyEvent);
+  glfwSetCharCallback(handle_, CharEvent);
+  glfwSetMouseButtonCallback(handle_, MouseButtonEvent);
+  glfwSetWindowSizeCallback(handle_, SizeEvent);
+  glfwSetWindowRefreshCallback(handle_, RefreshEvent);
+}
+
+// GLFW 3 always reports repeats (as GLFW_REPEAT key actions, delivered as presses
+// below), so there is nothing to switch.
+void GlfwWindow::SetKeyRepeat(bool) {}
+
+// GLFW 3 never polls behind the program's back (swapping does not poll), so events
+// are only handled inside PollEvents and WaitEvents already.
+void GlfwWindow::SetAutoPollEvents(bool) {}
+
+void GlfwWindow::PollEvents() { glfwPollEvents(); }
+
+void GlfwWindow::WaitEvents() { glfwWaitEvents(); }
+
+double GlfwWindow::Time() { return glfwGetTime(); }
+
+void GlfwWindow::Sleep(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void GlfwWindow::GetMousePos(int* x, int* y) {
+  double fx = 0, fy = 0;
+  glfwGetCursorPos(handle_, &fx, &fy);
+  *x = static_cast<int>(fx);
+  *y = static_cast<int>(fy);
+}
+
+int GlfwWindow::JoystickAxes(float* axes, int max) {
+  if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
+  int count = 0;
+  const float* values = glfwGetJoystickAxes(GLFW_JOYSTICK_1, &count);
+  if (!values) return 0;
+  if (count > max) count = max;
+  for (int i = 0; i < count; ++i) axes[i] = values[i];
+  return count;
+}
+
+int GlfwWindow::JoystickButtons(unsigned char* buttons, int max) {
+  if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
+  int count = 0;
+  const unsigned char* values = glfwGetJoystickButtons(GLFW_JOYSTICK_1, &count);
+  if (!values) return 0;
+  if (count > max) count = max;
+  for (int i = 0; i < count; ++i) buttons[i] = values[i];
+  return count;
+}
+
+// A repeat counts as another press: it queues another character, and the input
+// device ignores presses of keys that are already down.
+void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int) {
+  GlfwWindow* window = owner(handle);
+  if (!window || !window->callbacks_.key) return;
+  window->callbacks_.key(key, action == GLFW_REPEAT ? GLFW_PRESS : action);
+}
+
+void GlfwWindow::CharEvent(GLFWwindow* handle, unsigned int codepoint) {
+  GlfwWindow* window = owner(handle);
+  if (!window || !window->callbacks_.character) return;
+  window->callbacks_.character(static_cast<int>(codepoint), GLFW_PRESS);
+}
+
+void GlfwWindow::MouseButtonEvent(GLFWwindow* handle, int button, int action, int) {
+  GlfwWindow* window = owner(handle);
+  if (!window || !window->callbacks_.mouseButton) return;
+  window->callbacks_.mouseButton(button, action);
+}
+
+void GlfwWindow::SizeEvent(GLFWwindow* handle, int width, int height) {
+  GlfwWindow* window = owner(handle);
+  if (!window || !window->callbacks_.size) return;
+  window->callbacks_.size(width, height);
+}
+
+void GlfwWindow::RefreshEvent(GLFWwindow* handle) {
+  GlfwWindow* window = owner(handle);
+  if (!window || !window->callbacks_.refresh) return;
+  window->callbacks_.refresh();
+}

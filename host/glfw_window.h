@@ -1,0 +1,54 @@
+// The one real window: our Window interface over GLFW 3, plus the start-up calls
+// main makes before the host runs (initialise, desktop size, open, terminate).
+// Relies on GLFW 3.3; nothing outside host/ and devices/ includes GLFW.
+#pragma once
+#include "host/window.h"
+
+struct GLFWwindow;
+
+class GlfwWindow : public Window {
+ public:
+  // Opens a resizable width x height window with the library's default bit depths
+  // and makes its OpenGL context current; null when the window cannot be created.
+  static GlfwWindow* Open(int width, int height);
+  ~GlfwWindow() override;
+
+  void SetPosition(int x, int y);
+  void SetTitle(const char* title);
+
+  bool IsOpen() override;
+  bool IsActive() override;
+  bool IsIconified() override;
+  void GetSize(int* width, int* height) override;
+  void SwapBuffers() override;
+
+  void SetCallbacks(const WindowCallbacks& callbacks) override;
+  void SetKeyRepeat(bool on) override;
+  void SetAutoPollEvents(bool on) override;
+  void PollEvents() override;
+  void WaitEvents() override;
+
+  double Time() override;
+  void Sleep(double seconds) override;
+
+  void GetMousePos(int* x, int* y) override;
+  int JoystickAxes(float* axes, int max) override;
+  int JoystickButtons(unsigned char* buttons, int max) override;
+
+ private:
+  explicit GlfwWindow(GLFWwindow* handle) : handle_(handle) {}
+
+  static void KeyEvent(GLFWwindow* handle, int key, int scancode, int action, int mods);
+  static void CharEvent(GLFWwindow* handle, unsigned int codepoint);
+  static void MouseButtonEvent(GLFWwindow* handle, int button, int action, int mods);
+  static void SizeEvent(GLFWwindow* handle, int width, int height);
+  static void RefreshEvent(GLFWwindow* handle);
+
+  GLFWwindow* handle_;
+  WindowCallbacks callbacks_;
+};
+
+// Start-up and tear-down of the windowing library itself.
+bool wnd_glfw_init();                                  // false when there is no display
+void wnd_glfw_desktop_size(int* width, int* height);   // the primary monitor's current mode
+void wnd_glfw_terminate();                             // closes any window still open

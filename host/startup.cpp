@@ -1,0 +1,30 @@
+// The runtime's start-up and the loop entry.
+#include "host/startup.h"
+
+#include <csignal>
+
+#include "framework/roots.h"
+#include "host/app.h"
+#include "runtime/runtime.h"
+
+ALCdevice* alcDevice;
+ALCcontext* alcContext;
+int (*runner)();
+
+// Nothing reads the command line, so it is not kept.
+int rt_std_main(int, char**) {
+  std::signal(SIGSEGV, sighandler);
+  std::signal(SIGILL, sighandler);
+  std::signal(SIGFPE, sighandler);
+  gc_init1();
+  rtInit();
+  rt_roots_Register();
+  gc_mark();
+  rtMain();
+  return 0;
+}
+
+int RunApp() {
+  app->Run();
+  return 0;
+}

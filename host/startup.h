@@ -1,0 +1,20 @@
+// Process start-up: the runtime's start-up (rt_std_main), the loop entry and the
+// OpenAL device and context main opens. rtInit and rtMain belong to the top layer
+// (game/program.cpp), which knows every module's globals and the game class.
+#pragma once
+#include <AL/alc.h>
+
+extern ALCdevice* alcDevice;    // the playback device; null when opening failed
+extern ALCcontext* alcContext;  // current on alcDevice; null when creation failed
+extern int (*runner)();         // the loop entry; the host stores RunApp here
+
+// Installs the fatal-signal handler, empties the collector, sets every global,
+// marks the roots and creates the application. Returns before any frame runs.
+int rt_std_main(int argc, char** argv);
+
+// Runs the host's frame loop until the window is closed.
+int RunApp();
+
+// Defined by the top layer.
+int rtInit();  // gives every global its start value
+int rtMain();  // creates the application and, through it, the host

@@ -1,0 +1,83 @@
+// The state file and whole-file text loading: gxtkApp::SaveState, LoadState,
+// LoadString. Relies on String's UTF-8 conversion and the data-path rules.
+#include "host/state_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "host/app.h"
+#include "host/data_path.h"
+
+namespace {
+
+// The mode a fresh file gets from fopen; an existing file keeps its own.
+mode_t new_file_mode(const char* path) {
+  struct stat st;
+  if (stat(path, &st) == 0) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes all of text and makes sure it reached the file: buffered bytes only fail
+// when flushed, so a write is complete only after flush, sync and close succeed.
+bool write_all(FILE* file, const String& text) {
+  bool ok = text.Save(file);
+  if (std::fflush(file) != 0) ok = false;
+  if (ok && fsync(fileno(file)) != 0) ok = false;
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace
+
+int SaveTextFile(const char* path, const String& text) {
+  // A file the user made read-only stays as it is.
+  if (access(path, W_OK) != 0 && errno != ENOENT) return -1;
+
+  mode_t mode = new_file_mode(path);
+  std::string temp = std::string(path) + ".XXXXXX";
+  int fd = mkstemp(&temp[0]);
+  if (fd < 0) return -1;
+  fchmod(fd, mode);
+  FILE* file = fdopen(fd, "wb");
+  if (!file) {
+    close(fd);
+    unlink(temp.c_str());
+    return -1;
+  }
+  if (!write_all(file, text)) {
+    unlink(temp.c_str());
+    return -2;
+  }
+  if (std::rename(temp.c_str(), path) != 0) {
+    unlink(temp.c_str());
+    return -1;
+  }
+  return 0;
+}
+
+String LoadTextFile(const char* path) {
+  FILE* file = std::fopen(path, "rb");
+  if (!file) return String();
+  String text = String::Load(file);
+  std::fclose(file);
+  return text;
+}
+
+int gxtkApp::SaveState(String state) { return SaveTextFile(kStateFileName, state); }
+
+String gxtkApp::LoadState() { return LoadTextFile(kStateFileName); }
+
+String gxtkApp::LoadString(String path) {
+  FILE* file = fopenFile(path, String("rb"));
+  if (!file) return String();
+  String text = String::Load(file);
+  std::fclose(file);
+  return text;
+}

@@ -1,0 +1,16 @@
+// Whole-file text saving and loading for the host's state file and text assets.
+// Saving replaces the file atomically: a failed write never leaves part of a file.
+#pragma once
+#include "runtime/string.h"
+
+// The state file's name, in the working directory; used unchanged.
+constexpr const char* kStateFileName = ".corvidstate";
+
+// Writes text as UTF-8 to path through a temporary file in the same directory,
+// renamed over path only once every byte reached the disk.
+// 0 on success; -1 when path cannot be written (file, directory or rename refused);
+// -2 when fewer bytes were written than encoded. On failure path is untouched.
+int SaveTextFile(const char* path, const String& text);
+
+// The decoded content of the file; empty when it cannot be opened or is empty.
+String LoadTextFile(const char* path);
