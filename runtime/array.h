@@ -42,7 +42,7 @@ class Array {
       if constexpr (std::is_same_v<T, String>) t_destroy(length, elements());
     }
 
-       // Elements start after the header, aligned for T.
+    // Elements start after the header, aligned for T.
     static constexpr int header() {
       return (static_cast<int>(sizeof(Rep)) + static_cast<int>(alignof(T)) - 1) & ~(static_cast<int>(alignof(T)) - 1);
     }
@@ -59,7 +59,7 @@ class Array {
   // Stores into an element of an object array pass the write barrier.
   class ElementRef {
    public:
-    ElementRef(T* slot) : slot_(slot) {}
+    explicit ElementRef(T& slot) : slot_(&slot) {}
     ElementRef& operator=(T value) {
       gc_assign(*slot_, value);
       return *this;

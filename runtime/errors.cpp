@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "runtime/gc.h"
@@ -39,9 +40,8 @@ void DebugLog(const String& text) { Print(text); }
 
 int Error(const String& message) {
   if (message.Length() != 0) {
-    // Copy first: the narrowing buffer is reused by Print.
-    std::vector<char> copy(narrow(message), narrow(message) + message.Length() + 1);
-    dbg_error(copy.data());
+    std::string copy(narrow(message));  // narrow's buffer is reused by Print
+    dbg_error(copy.c_str());
   }
   std::exit(0);
 }

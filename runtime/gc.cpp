@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/errors.h"
 #include "runtime/string.h"
 
 int gc_markbit = 1;
@@ -72,6 +73,8 @@ void* gc_malloc(int size) {
     gc_cache[size / 8] = obj->next;
   } else {
     obj = static_cast<gc_object*>(std::malloc(size));
+    // Writing a header through null would crash somewhere far from the cause.
+    if (!obj) fail("Out of memory");
   }
   obj->flags = size | gc_markbit;
   gc_append(&gc_unmarked_list, obj);
@@ -103,8 +106,10 @@ void gc_flush_free(int size) {
     }
     gc_unlink(obj);
     int bytes = obj->flags & ~7;
-    obj->~gc_object();
+    // Uncounted before the destructor runs: a destructor that allocates flushes again,
+    // and must not find bytes claimed for an object no longer on the list.
     gc_free_bytes -= bytes;
+    obj->~gc_object();
     release_block(obj, bytes);
   }
 }

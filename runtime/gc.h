@@ -42,14 +42,17 @@ extern gc_object gc_unmarked_list, gc_queued_list, gc_marked_list, gc_free_list;
 extern int gc_alloced_bytes, gc_max_alloced_bytes, gc_marked_bytes, gc_marked_objs, gc_free_bytes;
 extern int gc_force_sweep;
 
+// Returns a block with its header filled in: white, at the tail of gc_unmarked_list.
 void* gc_malloc(int size);
+// Releases an object whose constructor failed: unlinked from its list and uncounted.
 void gc_free(gc_object* obj);
+// Destroys pending garbage until at least size bytes were released or none is left.
 void gc_flush_free(int size);
 void gc_mark(gc_object* obj);
 void gc_mark();  // enqueue the roots
-void gc_collect();
-void gc_init1();
-void gc_init2();
+void gc_collect();  // one incremental step; only at the host's safe points
+void gc_init1();    // links the four list sentinels empty
+void gc_init2();    // enqueues the roots
 
 // The layer that owns the six roots registers a function that enqueues them in order.
 void gc_set_root_marker(void (*marker)());
@@ -75,11 +78,17 @@ inline void gc_enqueue(gc_object* obj) {
   }
 }
 
-// Write barrier.
+// Write barrier: the stored object turns grey, so an already scanned (black) holder
+// can never hide it from the collector.
 template <class T, class U>
 inline void gc_assign(T*& slot, U* obj) {
   gc_enqueue(obj);
   slot = obj;
+}
+
+template <class T>
+inline void gc_assign(T*& slot, std::nullptr_t) {
+  slot = nullptr;
 }
 
 template <class T>

@@ -2,12 +2,13 @@
 #include "runtime/string.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 #include "runtime/array.h"
+#include "runtime/errors.h"
 
 String::Rep* String::Rep::empty() {
   static Rep* shared = [] {
@@ -22,13 +23,14 @@ String::Rep* String::Rep::empty() {
 String::Rep* String::Rep::alloc(int length) {
   if (length <= 0) return empty();
   Rep* r = static_cast<Rep*>(std::malloc(offsetof(Rep, data) + sizeof(Char) * length));
+  if (!r) fail("Out of memory");
   r->refs = 1;
   r->length = length;
   return r;
 }
 
 void String::Rep::release() {
-  if (--refs == 0 && length != 0) std::free(this);
+  if (length != 0 && --refs == 0) std::free(this);
 }
 
 String::String(const Char* text) {
@@ -94,6 +96,7 @@ bool String::StartsWith(const String& s) const {
 
 int String::Find(const String& s, int start) const {
   if (start < 0) start = 0;
+  if (start > Length()) return -1;  // also keeps i + n below overflow
   int n = s.Length();
   for (int i = start; i + n <= Length(); ++i) {
     if (std::memcmp(rep->data + i, s.rep->data, n * sizeof(Char)) == 0) return i;

@@ -18,7 +18,12 @@ struct String {
 
     static Rep* alloc(int length);
     static Rep* empty();
-    void retain() { ++refs; }
+    // The shared empty representation is never freed, so it is never counted either:
+    // counting it would drift (the default constructor takes it without a count)
+    // until the int overflowed.
+    void retain() {
+      if (length != 0) ++refs;
+    }
     void release();
   };
 

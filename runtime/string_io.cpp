@@ -21,11 +21,14 @@ void String::Save(std::vector<unsigned char>& out) const {
   }
 }
 
+// True only when every byte left the stream's buffer: a short write found at the
+// flush (a full disk) must not be reported as a successful save.
 bool String::Save(FILE* file) const {
   std::vector<unsigned char> bytes;
   Save(bytes);
   if (bytes.empty()) return true;
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
+  return std::fflush(file) == 0;
 }
 
 String String::Load(FILE* file) {
