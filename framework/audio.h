@@ -1,6 +1,17 @@
-// rt_audio: the game-facing audio module. (So far only its device global.)
+// rt_audio: the game-facing audio module: loading sounds from data paths and the
+// channel operations, each forwarded to the audio device in rt_audio_device.
 // Relies on the audio device (devices/audio.h).
 #pragma once
 #include "devices/audio.h"
+#include "framework/audio_sound.h"
 
 extern gxtkAudio* rt_audio_device;  // set once when the app device is created
+
+int rt_audio_SetAudioDevice(gxtkAudio* device);
+// A new sound for the file, or null (and no sound object) when it cannot be loaded.
+rt_audio_Sound* rt_audio_LoadSound(String path);
+int rt_audio_PlaySound(rt_audio_Sound* sound, int channel, int flags);  // flags != 0 loops
+int rt_audio_StopChannel(int channel);
+int rt_audio_SetChannelPan(int channel, float pan);
+int rt_audio_SetChannelVolume(int channel, float volume);
+int rt_audio_SetChannelRate(int channel, float rate);

@@ -1,6 +1,25 @@
-// rt_input: the game-facing input module. (So far only its device global.)
-// Relies on the input device (devices/input.h).
+// rt_input: the game-facing input module; each function is one call of the input
+// device in rt_input_device (devices/input.h). Mouse buttons, touches and joystick
+// buttons are key codes of the device: 1 + button, 384 + touch, 256 + button.
 #pragma once
 #include "devices/input.h"
 
 extern gxtkInput* rt_input_device;  // set once when the app device is created
+
+int rt_input_SetInputDevice(gxtkInput* device);
+int rt_input_EnableKeyboard();
+int rt_input_DisableKeyboard();
+int rt_input_GetChar();
+int rt_input_KeyDown(int key);
+float rt_input_MouseX();
+float rt_input_MouseY();
+int rt_input_MouseDown(int button);  // button 0 = left
+int rt_input_MouseHit(int button);
+int rt_input_TouchDown(int index);
+float rt_input_TouchX(int index);
+float rt_input_TouchY(int index);
+float rt_input_JoyX(int index, int unit);
+float rt_input_JoyY(int index, int unit);
+int rt_input_JoyDown(int button, int unit);
+float rt_input_AccelX();
+float rt_input_AccelY();

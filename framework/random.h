@@ -1,4 +1,10 @@
-// rt_random: the one shared random generator. (So far only its state.)
+// rt_random: the program's one random generator, a 32-bit linear congruential generator
+// whose state is rt_random_Seed (state * 1664525 + 1013904223 mod 2^32; the value is the
+// state's top 24 bits scaled into [0, 1)). Every call advances the state exactly once.
 #pragma once
 
-extern int rt_random_Seed;  // generator state; start-up sets it to 1234
+extern int rt_random_Seed;  // generator state, read as unsigned; start-up sets it to 1234
+
+float rt_random_Rnd();                       // [0, 1)
+float rt_random_Rnd2(float low, float high);  // [low, high); low when they are equal
+float rt_random_Rnd3(float range);            // [0, range)
