@@ -1,0 +1,82 @@
+// Data paths: which names get the data scheme, and which folder each scheme opens.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "host/data_path.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::string Utf8(const String& s) { return PathToUtf8(s); }
+
+TEST(DataPath, RelativeAssetNamesGetTheDataScheme) {
+  struct Case {
+    const char* path;
+    const char* fixed;
+  };
+  const Case cases[] = {
+      {"menu.png", "corvid://data/menu.png"},
+      {"sfx/005.wav", "corvid://data/sfx/005.wav"},
+      {"./menu.png", "./menu.png"},
+      {"/tmp/menu.png", "/tmp/menu.png"},
+      {"corvid://data/x.png", "corvid://data/x.png"},
+      {"corvid://internal/a.txt", "corvid://internal/a.txt"},
+      {"C:/x.png", "C:/x.png"},
+      // A ":/" after the first "/" is no scheme.
+      {"sfx/a:/b.wav", "corvid://data/sfx/a:/b.wav"},
+      {"", "corvid://data/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8(rt_data_FixDataPath(String(c.path))), c.fixed) << c.path;
+  }
+}
+
+TEST(DataPath, SchemesOpenFoldersBelowTheWorkingDirectory) {
+  TempWorkingDir dir;
+  for (const char* folder : {"data", "internal", "external", "cache"}) {
+    mkdir(folder, 0755);
+    WriteBytes(std::string(folder) + "/a.txt", std::vector<unsigned char>(folder, folder + 1));
+  }
+  WriteBytes("a.txt", {'w'});
+
+  struct Case {
+    const char* path;
+    int firstByte;  // -1: cannot be opened
+  };
+  const Case cases[] = {
+      {"corvid://data/a.txt", 'd'},
+      {"corvid://internal/a.txt", 'i'},
+      {"corvid://external/a.txt", 'e'},
+      {"corvid://cache/a.txt", -1},
+      {"corvid://a.txt", -1},
+      {"corvid://data/missing.txt", -1},
+      {"./a.txt", 'w'},
+      {"a.txt", 'w'},
+      {"data/a.txt", 'd'},
+  };
+  for (const Case& c : cases) {
+    FILE* file = fopenFile(String(c.path), String("rb"));
+    int first = file ? std::fgetc(file) : -1;
+    if (file) std::fclose(file);
+    EXPECT_EQ(first, c.firstByte) << c.path;
+  }
+  // A fixed asset name opens from data/.
+  FILE* file = fopenFile(rt_data_FixDataPath(String("a.txt")), String("rb"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(std::fgetc(file), 'd');
+  std::fclose(file);
+}
+
+TEST(DataPath, NonAsciiNamesOpenAsUtf8) {
+  TempWorkingDir dir;
+  mkdir("data", 0755);
+  WriteBytes("data/caf\xC3\xA9.txt", {'k'});
+  const Char name[] = {'c', 'o', 'r', 'v', 'i', 'd', ':', '/', '/', 'd', 'a', 't', 'a', '/',
+                       'c', 'a', 'f', 0xE9, '.', 't', 'x', 't'};
+  FILE* file = fopenFile(String(name, sizeof name / sizeof name[0]), String("rb"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(std::fgetc(file), 'k');
+  std::fclose(file);
+}
+
+}  // namespace
