@@ -6,7 +6,7 @@
 #include "framework/input.h"
 #include "framework/random.h"
 #include "game/globals.h"
-#include "game/placeholder_app.h"
+#include "game/app.h"
 #include "host/app_device.h"
 #include "host/startup.h"
 
@@ -32,6 +32,6 @@ int rtInit() {
 }
 
 int rtMain() {
-  gc_new<rt_ZAP_PlaceholderApp>()->g_new();
+  gc_new<rt_ZAP_MyApp>()->g_new();
   return 0;
 }

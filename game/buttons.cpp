@@ -1,0 +1,28 @@
+// Screen buttons: an image drawn and hit-tested against the touches in one call. A
+// released touch sits at -3717, so only a pointer that is down can hit. Relies on
+// the draw list and the frame sizes the loader recorded.
+#include "game/app.h"
+
+int rt_ZAP_MyApp::m_Button(int image, float x, float y, float frame) {
+  m_DrawImg(image, x, y, frame);
+  f_buttonHit = 0;
+
+  // Half extents in logical pixels, at the current draw size; rotation is ignored.
+  float hw = 0, hh = 0;
+  if (image >= 0 && image < kImageSlots) {
+    hw = static_cast<float>(f_imageInfo[3 * image]) * f_hdScale * f_drawSizeX * 0.5f;
+    hh = static_cast<float>(f_imageInfo[3 * image + 1]) * f_hdScale * f_drawSizeY * 0.5f;
+  }
+
+  // Every touch is tested; a hit does not end the loop.
+  for (f_i = 0; f_i < kTouches; ++f_i) {
+    const float tx = static_cast<float>(f_touchX[f_i]);
+    const float ty = static_cast<float>(f_touchY[f_i]);
+    if (x - hw < tx && tx < x + hw && y - hh < ty && ty < y + hh && f_pointerDown > 0) f_buttonHit = 1;
+  }
+  f_i = kTouches;
+  return f_buttonHit;
+}
+
+// Never called by the game.
+int rt_ZAP_MyApp::m_Button0(int, float, float, float) { return 0; }

@@ -1,0 +1,155 @@
+// Asset loading: the resolution level from the window size, the image, font and sound
+// loaders that fill the slots, and the loader that takes one asset per update. A file
+// that cannot be loaded leaves its slot empty. Relies on the graphics and audio modules.
+#include "game/app.h"
+
+namespace {
+
+// Window sides above these pick the next level: the default 640 x 480 window is
+// already level 2.
+constexpr int kLevel2Above = 630;
+constexpr int kLevel4Above = 1230;
+constexpr int kFontCell = 16;     // font cells are 16 x 16 at level 1
+constexpr int kFontFrames = 128;
+
+// Would frameCount frames of frameWidth x frameHeight, cut row by row, fit in an
+// atlas of the given size? The same walk the graphics module makes when it grabs.
+bool FramesFit(int atlasWidth, int atlasHeight, int frameWidth, int frameHeight, int frameCount) {
+  int cx = 0, cy = 0;
+  for (int i = 0; i < frameCount; ++i) {
+    if (cx + frameWidth > atlasWidth) {
+      cy += frameHeight;
+      if (frameWidth > atlasWidth) return false;
+      cx = 0;
+    }
+    if (cy + frameHeight > atlasHeight) return false;
+    cx += frameWidth;
+  }
+  return true;
+}
+
+// rt_graphics_LoadImage2, except that an atlas too small for its frames gives null
+// like a missing file, instead of stopping the program with a runtime error.
+rt_graphics_Image* LoadFrames(const String& path, int frameWidth, int frameHeight, int frameCount, int flags) {
+  rt_graphics_Image* atlas = rt_graphics_LoadImage(path, 1, 0);
+  if (!atlas) return nullptr;
+  if (!FramesFit(atlas->f_width, atlas->f_height, frameWidth, frameHeight, frameCount)) return nullptr;
+  return atlas->m_GrabImage(0, 0, frameWidth, frameHeight, frameCount, flags);
+}
+
+}  // namespace
+
+void rt_ZAP_MyApp::m_SetLevel() {
+  const int width = rt_graphics_DeviceWidth();
+  const int height = rt_graphics_DeviceHeight();
+  f_hdLevel = 1;
+  f_hdScale = 1.0f;
+  if (width > kLevel2Above || height > kLevel2Above) {
+    f_hdLevel = 2;
+    f_hdScale = 0.5f;
+  }
+  if (width > kLevel4Above || height > kLevel4Above) {
+    f_hdLevel = 4;
+    f_hdScale = 0.25f;
+  }
+}
+
+// The file of a level-dependent image: base name, level suffix, ".png".
+static String LevelFile(const String& name, int level) {
+  if (level == 2) return name + String("-hd") + String(".png");
+  if (level == 4) return name + String("-hd2") + String(".png");
+  return name + String(".png");
+}
+
+int rt_ZAP_MyApp::m_LoadImg(int slot, String name, int width, int height, int frames, int flags) {
+  if (slot < 0 || slot >= kImageSlots) return 0;
+  const int level = f_hdLevel;
+  f_images[slot] = nullptr;
+  f_images[slot] = LoadFrames(LevelFile(name, level), width * level, height * level, frames, flags);
+  f_imageInfo[3 * slot] = width * level;
+  f_imageInfo[3 * slot + 1] = height * level;
+  f_imageInfo[3 * slot + 2] = frames;
+  return 0;
+}
+
+int rt_ZAP_MyApp::m_LoadImgRaw(int slot, String name, int width, int height, int frames, int flags) {
+  if (slot < 0 || slot >= kImageSlots) return 0;
+  f_images[slot] = nullptr;
+  f_images[slot] = LoadFrames(name + String(".png"), width, height, frames, flags);
+  f_imageInfo[3 * slot] = width;
+  f_imageInfo[3 * slot + 1] = height;
+  f_imageInfo[3 * slot + 2] = frames;
+  return 0;
+}
+
+// Text advances by the character size, not the cell size, at every level.
+int rt_ZAP_MyApp::m_LoadFont(int slot, String name, int charWidth, int charHeight) {
+  if (slot < 0 || slot >= kImageSlots) return 0;
+  const int level = f_hdLevel;
+  const int cell = kFontCell * level;
+  f_images[slot] = LoadFrames(LevelFile(name, level), cell, cell, kFontFrames, rt_graphics_Image::CentreHandle);
+  f_imageInfo[3 * slot] = charWidth;
+  f_imageInfo[3 * slot + 1] = charHeight;
+  f_imageInfo[3 * slot + 2] = kFontFrames;
+  f_fontSlot = slot;
+  return 0;
+}
+
+// Sound n is "sfx/" and n in three digits; numbers outside the slot table load nothing.
+int rt_ZAP_MyApp::m_LoadSFX(int n) {
+  if (n < 0 || n >= kSoundSlots) return 0;
+  String prefix = n <= 9 ? String("sfx/00") : String("sfx/0");
+  f_sounds[n] = rt_audio_LoadSound(prefix + String(n) + String(".wav"));
+  return 0;
+}
+
+int rt_ZAP_MyApp::m_Reload() {
+  f_clsRed = f_clsGreen = f_clsBlue = 0;
+  f_clsAlpha = 1;
+  m_SetLevel();
+  // The loading screen shows the logo and text from its first update on.
+  m_LoadImg(93, String("common/VexoLogo"), 256, 256, 1, 1);
+  m_LoadFont(90, String("fonts/editundo"), 7, 10);
+  f_loadStep = 1;
+  return 0;
+}
+
+int rt_ZAP_MyApp::m_Loader() {
+  m_SetLevel();
+  bool loaded = true;
+  switch (f_loadStep) {
+    case 1: m_LoadImg(97, String("common/icons"), 32, 32, 16, 1); break;
+    case 2: m_LoadImg(95, String("common/Buttons"), 64, 64, 16, 1); break;
+    case 3: m_LoadImg(94, String("common/dpad"), 32, 32, 16, 1); break;
+    case 4: m_LoadImg(92, String("common/icade"), 64, 64, 2, 1); break;
+    case 5: m_LoadImg(93, String("common/VexoLogo"), 256, 256, 1, 1); break;
+    case 6: m_LoadFont(90, String("fonts/editundo"), 7, 10); break;
+    case 7: m_LoadSFX(1); break;
+    case 8: m_LoadSFX(95); break;
+    case 9: m_LoadSFX(98); break;
+    case 10: m_LoadSFX(99); break;
+    case 11: m_LoadImg(99, String("menu"), 256, 256, 4, 1); break;
+    case 12: m_LoadImg(98, String("logo"), 256, 128, 1, 1); break;
+    case 13: m_LoadImg(96, String("parts"), 8, 8, 16, 1); break;
+    case 14: m_LoadImg(80, String("BadgesA"), 64, 64, 64, 1); break;
+    case 15: m_LoadImg(1, String("tanks"), 16, 16, 16, 1); break;
+    case 16: m_LoadImg(2, String("bags"), 16, 16, 16, 1); break;
+    case 17: m_LoadImg(3, String("xplod"), 16, 16, 16, 1); break;
+    case 18: m_LoadSFX(2); break;
+    case 19: m_LoadSFX(3); break;
+    case 20: m_LoadSFX(4); break;
+    case 21: m_LoadSFX(5); break;
+    case 22: m_LoadSFX(6); break;
+    default:
+      loaded = false;
+      f_loadStep = 0;  // everything is in: the mode work resumes next update
+      break;
+  }
+  if (loaded) f_loadStep += 1;
+  m_WaitStart(1);
+  return 0;
+}
+
+// Never called by the game.
+int rt_ZAP_MyApp::m_Loader_WordList() { return 0; }
+int rt_ZAP_MyApp::m_GrabImageData(int, int) { return 0; }

@@ -1,0 +1,107 @@
+// One update of the game: pointer sampling, the key latch, the credits back key, the
+// dispatch on the game mode, loading, iCade letters and badge pop-ups, in that order.
+// Relies on the input module for the pointer and touches.
+#include "framework/input.h"
+#include "game/app.h"
+#include "game/globals.h"
+
+namespace {
+
+constexpr int kLeftButton = 1;  // key code of the left mouse button
+constexpr int kTouch0 = 384;    // key code of touch 0; touch i is kTouch0 + i
+constexpr int kBackKey = 99;
+
+// Every logical key the latch watches, in the order they are asked.
+constexpr int kLatchKeys[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, kBackKey};
+
+}  // namespace
+
+void rt_ZAP_MyApp::m_SamplePointer() {
+  f_prevMouseX = f_mouseX;
+  f_prevMouseY = f_mouseY;
+  // The first render sets the scale; before it, window pixels are taken as they are.
+  float sx = f_scaleX > 0 ? f_scaleX : 1.0f;
+  float sy = f_scaleY > 0 ? f_scaleY : 1.0f;
+  f_mouseX = static_cast<int>(rt_input_MouseX() / sx);
+  f_mouseY = static_cast<int>(rt_input_MouseY() / sy);
+  // A fresh press has no movement.
+  if (f_mouseWasDown == 0 && rt_input_KeyDown(kLeftButton)) {
+    f_prevMouseX = f_mouseX;
+    f_prevMouseY = f_mouseY;
+  }
+  f_pointerDown = rt_input_MouseDown(0);
+  f_pointerHit = rt_input_MouseHit(0);
+
+  for (f_i = 0; f_i < kTouches; ++f_i) {
+    f_touchDown[f_i] = 0;
+    f_touchX[f_i] = kZapNone;
+    f_touchY[f_i] = kZapNone;
+    if (rt_input_KeyDown(kTouch0 + f_i)) {
+      f_touchDown[f_i] = 1;
+      f_touchX[f_i] = static_cast<int>(rt_input_TouchX(f_i) / sx);
+      f_touchY[f_i] = static_cast<int>(rt_input_TouchY(f_i) / sy);
+      f_pointerDown = 1;
+    }
+  }
+
+  f_mouseWasDown = rt_input_MouseDown(0);
+  if (f_pointerDown == 0) f_pointerLatch = 0;
+}
+
+int rt_ZAP_MyApp::m_OnUpdate() {
+  // 1. Pointer.
+  m_SamplePointer();
+
+  // 2. Key latch: released once no logical key is down.
+  bool anyKey = false;
+  for (int key : kLatchKeys) {
+    if (m_PlayKey(key)) {
+      anyKey = true;
+      break;
+    }
+  }
+  if (!anyKey) f_keyLatch = 0;
+
+  // 3. The back key closes the credits box and is used up by it.
+  if (f_keyLatch == 0 && f_pointerLatch == 0 && m_PlayKey(kBackKey) && f_mode == 1 && f_creditsOpen != 0) {
+    f_creditsOpen = 0;
+    f_keyLatch = 1;
+    f_pointerLatch = 1;
+  }
+
+  // 4. Mode work, unless assets are loading.
+  if (f_loadStep == 0) {
+    switch (f_mode) {
+      case 1:
+        m_Menu();
+        break;
+      case 2:
+        m_LoadMenu();
+        f_mode = 1;
+        break;
+      case 10:
+        m_Game();
+        m_InGame();
+        break;
+      case 11:
+        m_LoadGame();
+        break;
+      default:
+        break;
+    }
+    if (f_mode == 10 && f_gameOver > 0) m_GameOver();
+    // The game-over overlay keeps fading over the menu.
+    if (f_mode == 1 || f_mode == 2) m_GameOver();
+    if (f_mode == 1 && f_creditsOpen == 1) m_CreditBox();
+  }
+
+  // 5. Loading, started before this update or by the handler just run.
+  if (f_loadStep > 0) m_Loader();
+
+  // 6. iCade letters.
+  if (rt_ZAP_iCadeControls == 1) m_DecodeICade();
+
+  // 7. Badge pop-ups go on top of everything.
+  m_ShowBadges();
+  return 0;
+}
