@@ -1,0 +1,314 @@
+// Sprite benchmark: N rotated, scaled, translucent 16x16 sprites from one 256x256 atlas
+// per frame in a 640x480 window, drawn by each path in the table below, plus a bare
+// client-array baseline with no device in between. Judged by main-thread CPU per frame.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "devices/graphics.h"
+#include "host/glfw_window.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kAtlasSize = 256;
+constexpr int kCell = 16;
+constexpr float kScale = 2;
+
+struct Sprite {
+  float x, y;          // where the sprite's centre lands
+  float angle, spin;   // degrees, and degrees per frame
+  float alpha;         // 0.25 .. 1
+  int frameX, frameY;  // top-left of its 16x16 cell in the atlas
+};
+
+// Shared by every path: the world being drawn.
+gxtkGraphics* device;
+gxtkSurface* atlas;
+GlfwWindow* window;
+
+// ---- The scene ----
+
+// A deterministic scatter of sprites over the window.
+std::vector<Sprite> MakeSprites(int n) {
+  std::vector<Sprite> sprites(n);
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) * (1.0f / 16777216.0f);
+  };
+  for (Sprite& s : sprites) {
+    s.x = next() * kWidth;
+    s.y = next() * kHeight;
+    s.angle = next() * 360;
+    s.spin = next() * 4 - 2;
+    s.alpha = 0.25f + next() * 0.75f;
+    int cell = static_cast<int>(next() * 256) & 255;
+    s.frameX = (cell % 16) * kCell;
+    s.frameY = (cell / 16) * kCell;
+  }
+  return sprites;
+}
+
+// The sprite's matrix in frame t: scaled by two and rotated about its centre, which
+// lands on (x, y). The same product the framework forms for a centred image.
+void SpriteMatrix(const Sprite& s, int t, float m[6]) {
+  float radians = (s.angle + s.spin * t) * 0.0174532924f;
+  float c = std::cos(radians) * kScale, sn = std::sin(radians) * kScale;
+  m[0] = c;
+  m[1] = -sn;
+  m[2] = sn;
+  m[3] = c;
+  const float half = kCell * 0.5f;
+  m[4] = s.x - half * m[0] - half * m[2];
+  m[5] = s.y - half * m[1] - half * m[3];
+}
+
+// 256 cells of soft-edged discs in varied colours, straight alpha as 0xAARRGGBB.
+gxtkSurface* MakeAtlas() {
+  gxtkSurface* surface = device->CreateSurface(kAtlasSize, kAtlasSize);
+  if (!surface) return nullptr;
+  Array<int> pixels(kAtlasSize * kAtlasSize);
+  for (int y = 0; y < kAtlasSize; ++y) {
+    for (int x = 0; x < kAtlasSize; ++x) {
+      int cell = (y / kCell) * 16 + x / kCell;
+      float dx = (x % kCell) - 7.5f, dy = (y % kCell) - 7.5f;
+      float d = std::sqrt(dx * dx + dy * dy);
+      int a = d < 6 ? 255 : d < 8 ? static_cast<int>((8 - d) * 127) : 0;
+      int r = 64 + (cell * 37) % 192, g = 64 + (cell * 71) % 192, b = 64 + (cell * 113) % 192;
+      pixels[y * kAtlasSize + x] = static_cast<int>(static_cast<uint32_t>(a) << 24 | r << 16 | g << 8 | b);
+    }
+  }
+  device->WritePixels2(surface, pixels, 0, 0, kAtlasSize, kAtlasSize, 0, kAtlasSize);
+  return surface;
+}
+
+// ---- Path: the graphics device ----
+
+long long device_calls;
+
+void DeviceFrame(const std::vector<Sprite>& sprites, int t) {
+  if (!device->Validate()) return;
+  device->BeginRender();
+  device->SetColor(255, 255, 255);
+  device->SetAlpha(1);
+  device->SetBlend(0);
+  device->SetScissor(0, 0, device->Width(), device->Height());
+  device->SetMatrix(1, 0, 0, 1, 0, 0);
+  device->Cls(32, 32, 48);
+  int before = device->drawCalls;
+  float m[6];
+  for (const Sprite& s : sprites) {
+    SpriteMatrix(s, t, m);
+    device->SetMatrix(m[0], m[1], m[2], m[3], m[4], m[5]);
+    device->SetAlpha(s.alpha);
+    device->DrawSurface2(atlas, 0, 0, s.frameX, s.frameY, kCell, kCell);
+  }
+  device->Flush();
+  device_calls += device->drawCalls - before;
+  device->EndRender();
+}
+
+long long DeviceCalls() { return device_calls; }
+
+// ---- Path: bare baseline, the same quads through a plain client-array batch ----
+
+struct BareVertex {
+  float x, y, u, v;
+  uint32_t color;
+};
+BareVertex bare_vertices[1024];
+uint16_t bare_indices[1536];
+int bare_quads;
+long long bare_calls;
+
+void BareFlush() {
+  if (bare_quads == 0) return;
+  glDrawElements(GL_TRIANGLES, bare_quads * 6, GL_UNSIGNED_SHORT, bare_indices);
+  ++bare_calls;
+  bare_quads = 0;
+}
+
+void BareFrame(const std::vector<Sprite>& sprites, int t) {
+  glViewport(0, 0, kWidth, kHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, kWidth, kHeight, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, sizeof(BareVertex), &bare_vertices[0].x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(BareVertex), &bare_vertices[0].u);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BareVertex), &bare_vertices[0].color);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(32 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, atlas->texture);
+
+  const float us = atlas->uScale, vs = atlas->vScale;
+  float m[6];
+  for (const Sprite& s : sprites) {
+    SpriteMatrix(s, t, m);
+    uint32_t a = static_cast<uint32_t>(s.alpha * 255);
+    uint32_t c = static_cast<uint32_t>(255 * s.alpha);
+    uint32_t color = c | c << 8 | c << 16 | a << 24;
+    float u0 = s.frameX * us, u1 = (s.frameX + kCell) * us;
+    float v0 = s.frameY * vs, v1 = (s.frameY + kCell) * vs;
+    const float corners[4][4] = {{0, 0, u0, v0}, {kCell, 0, u1, v0}, {kCell, kCell, u1, v1}, {0, kCell, u0, v1}};
+    BareVertex* v = &bare_vertices[bare_quads * 4];
+    for (int i = 0; i < 4; ++i) {
+      float x = corners[i][0], y = corners[i][1];
+      v[i].x = x * m[0] + y * m[2] + m[4];
+      v[i].y = x * m[1] + y * m[3] + m[5];
+      v[i].u = corners[i][2];
+      v[i].v = corners[i][3];
+      v[i].color = color;
+    }
+    if (++bare_quads == 256) BareFlush();
+  }
+  BareFlush();
+  glDisable(GL_TEXTURE_2D);
+  window->SwapBuffers();
+}
+
+long long BareCalls() { return bare_calls; }
+
+void BareInit() {
+  for (int q = 0; q < 256; ++q) {
+    const uint16_t first = static_cast<uint16_t>(q * 4);
+    const uint16_t quad[6] = {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                              first, static_cast<uint16_t>(first + 2), static_cast<uint16_t>(first + 3)};
+    for (int i = 0; i < 6; ++i) bare_indices[q * 6 + i] = quad[i];
+  }
+}
+
+// ---- Measuring ----
+
+// A way of drawing the sprites; adding a path is one function and one table entry.
+// The first entry is the baseline the others are compared with.
+struct Path {
+  const char* name;
+  void (*frame)(const std::vector<Sprite>& sprites, int t);
+  long long (*drawCalls)();  // draw calls issued so far
+};
+
+const Path kPaths[] = {
+    {"baseline", BareFrame, BareCalls},
+    {"device", DeviceFrame, DeviceCalls},
+};
+
+double ThreadCpuSeconds() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+// Per-path totals over the measured frames.
+struct Result {
+  std::vector<double> cpuMs;  // main-thread CPU of each frame
+  double wallSeconds = 0;
+  long long calls = 0;
+
+  double MedianCpuMs() const {
+    std::vector<double> sorted = cpuMs;
+    std::sort(sorted.begin(), sorted.end());
+    size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+  double MeanCpuMs() const {
+    double sum = 0;
+    for (double ms : cpuMs) sum += ms;
+    return sum / cpuMs.size();
+  }
+};
+
+// The paths take turns frame by frame, so both see the same machine load; a frame's
+// CPU time includes presenting it.
+std::vector<Result> Measure(const std::vector<Sprite>& sprites, int warmup, int frames) {
+  const int pathCount = sizeof(kPaths) / sizeof(kPaths[0]);
+  std::vector<Result> results(pathCount);
+  for (int t = 0; t < warmup + frames; ++t) {
+    for (int p = 0; p < pathCount; ++p) {
+      window->PollEvents();
+      long long calls = kPaths[p].drawCalls();
+      double cpu = ThreadCpuSeconds();
+      auto wall = std::chrono::steady_clock::now();
+      kPaths[p].frame(sprites, t);
+      double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+      cpu = ThreadCpuSeconds() - cpu;
+      if (t < warmup) continue;
+      results[p].cpuMs.push_back(cpu * 1000);
+      results[p].wallSeconds += wallSeconds;
+      results[p].calls += kPaths[p].drawCalls() - calls;
+    }
+  }
+  return results;
+}
+
+}  // namespace
+
+// Usage: bench_sprites [frames [warmup [N...]]]; by default 60 frames after 10 of
+// warm-up for N = 1,000, 10,000 and 50,000.
+int main(int argc, char** argv) {
+  int frames = argc > 1 ? std::atoi(argv[1]) : 60;
+  int warmup = argc > 2 ? std::atoi(argv[2]) : 10;
+  if (frames <= 0 || warmup < 0) {
+    std::fprintf(stderr, "usage: %s [frames [warmup [N...]]]\n", argv[0]);
+    return 2;
+  }
+  if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
+    std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
+    return 1;
+  }
+  wnd_set_current(window);
+  device = gc_new<gxtkGraphics>();
+  atlas = MakeAtlas();
+  if (!atlas) {
+    std::fprintf(stderr, "cannot create the atlas texture\n");
+    return 1;
+  }
+  BareInit();
+
+  std::printf("Main-thread CPU per frame: median (mean) over the measured frames.\n");
+  std::printf("%-9s %6s %6s %7s %20s %11s\n", "path", "N", "frames", "fps", "cpu ms/frame", "calls/frame");
+  bool callsOk = true;
+  const int pathCount = sizeof(kPaths) / sizeof(kPaths[0]);
+  std::vector<int> counts;
+  for (int i = 3; i < argc; ++i) counts.push_back(std::max(1, std::atoi(argv[i])));
+  if (counts.empty()) counts = {1000, 10000, 50000};
+  for (int n : counts) {
+    std::vector<Sprite> sprites = MakeSprites(n);
+    const int expectedCalls = (n + 255) / 256;
+    std::vector<Result> results = Measure(sprites, warmup, frames);
+    for (int p = 0; p < pathCount; ++p) {
+      const Result& r = results[p];
+      double callsPerFrame = static_cast<double>(r.calls) / frames;
+      std::printf("%-9s %6d %6d %7.1f %9.3f (%8.3f) %11.2f\n", kPaths[p].name, n, frames, frames / r.wallSeconds,
+                  r.MedianCpuMs(), r.MeanCpuMs(), callsPerFrame);
+      if (callsPerFrame != expectedCalls) {
+        std::printf("  draw calls per frame should be %d\n", expectedCalls);
+        callsOk = false;
+      }
+    }
+    for (int p = 1; p < pathCount; ++p) {
+      std::printf("  N=%d %s/%s main-thread CPU: %.2fx (median), %.2fx (mean)\n", n, kPaths[p].name, kPaths[0].name,
+                  results[p].MedianCpuMs() / results[0].MedianCpuMs(), results[p].MeanCpuMs() / results[0].MeanCpuMs());
+    }
+  }
+  std::fflush(stdout);
+  wnd_glfw_terminate();
+  return callsOk ? 0 : 1;
+}
