@@ -104,7 +104,7 @@ void DeviceFrame(const std::vector<Sprite>& sprites, int t) {
   device->SetScissor(0, 0, device->Width(), device->Height());
   device->SetMatrix(1, 0, 0, 1, 0, 0);
   device->Cls(32, 32, 48);
-  int before = device->drawCalls;
+  long long before = device->drawCalls;
   float m[6];
   for (const Sprite& s : sprites) {
     SpriteMatrix(s, t, m);
@@ -260,11 +260,11 @@ std::vector<Result> Measure(const std::vector<Sprite>& sprites, int warmup, int 
 
 }  // namespace
 
-// Usage: bench_sprites [frames [warmup [N...]]]; by default 60 frames after 10 of
+// Usage: bench_sprites [frames [warmup [N...]]]; by default 30 frames after 5 of
 // warm-up for N = 1,000, 10,000 and 50,000.
 int main(int argc, char** argv) {
-  int frames = argc > 1 ? std::atoi(argv[1]) : 60;
-  int warmup = argc > 2 ? std::atoi(argv[2]) : 10;
+  int frames = argc > 1 ? std::atoi(argv[1]) : 30;
+  int warmup = argc > 2 ? std::atoi(argv[2]) : 5;
   if (frames <= 0 || warmup < 0) {
     std::fprintf(stderr, "usage: %s [frames [warmup [N...]]]\n", argv[0]);
     return 2;

@@ -34,7 +34,7 @@ struct gxtkGraphics : gxtkObject {
   int batchKind;   // kind of the pending batch; meaningless while batchCount is 0
   int batchCount;  // primitives pending (vertices for a fan); 0 = empty
   gxtkSurface* batchSurface;  // borrowed, not traced: the batch never outlives a frame
-  int drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
+  long long drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
 
   // White, opaque, identity matrix, empty batch.
   gxtkGraphics();

@@ -122,7 +122,7 @@ TEST_F(GlTest, BatchesEndOnlyOnKindSurfaceBlendScissorOrFullBatch) {
     g->SetScissor(0, 0, g->Width(), g->Height());
     g->SetMatrix(1, 0, 0, 1, 0, 0);
     g->Flush();
-    int before = g->drawCalls;
+    long long before = g->drawCalls;
     c.draw(g, a, b);
     g->Flush();
     EXPECT_EQ(g->drawCalls - before, c.drawCalls);
@@ -155,7 +155,7 @@ TEST_F(GlTest, PolygonsOutsideThreeTo1024PointsAreIgnoredWithoutFlushing) {
   for (const PolyCase& c : cases) {
     SCOPED_TRACE(c.floats);
     g->Flush();
-    int before = g->drawCalls;
+    long long before = g->drawCalls;
     g->DrawRect(0, 0, 4, 4);  // pending: a polygon that draws must flush it first
     Array<float> points(c.floats);
     for (int i = 0; i < c.floats; ++i) points[i] = static_cast<float>((i * 37) % 300);
