@@ -116,9 +116,10 @@ void gxtkInput::BeginUpdate() {
     joyPos[4] = t;
   }
 
-  if (buttonCount > kMaxJoyButtons) buttonCount = kMaxJoyButtons;
-  for (int n = 0; n < buttonCount; ++n) {
-    if (buttons[n]) {
+  // Buttons the joystick did not report (all of them once it is unplugged) read as
+  // released, so a button held while the joystick goes away does not stay down.
+  for (int n = 0; n < kMaxJoyButtons; ++n) {
+    if (n < buttonCount && buttons[n]) {
       OnKeyDown(kJoyButton0 + n);
     } else {
       OnKeyUp(kJoyButton0 + n);
