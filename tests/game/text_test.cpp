@@ -1,0 +1,132 @@
+// Bitmap text layout (alignment, rotation, the backslash-n line break, glyph frames)
+// and m_rstr's right alignment. The font is slot 90 with a 7 x 10 character advance,
+// as the loader records it even when the font file is missing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "empty_dir.h"
+#include "support/game_driver.h"
+
+namespace {
+
+struct Glyph {
+  float frame, x, y;
+};
+
+class TextTest : public ::testing::Test {
+ protected:
+  EmptyWorkingDir dir;
+  GameDriver driver;
+  rt_ZAP_MyApp* game = nullptr;
+
+  void SetUp() override {
+    driver.Create();
+    game = driver.game;
+    game->m_CLS2D(0, 0, 0, 1);
+  }
+
+  std::vector<Glyph> Glyphs() {
+    std::vector<Glyph> out;
+    for (int k = 0; k + 15 <= game->f_drawCount; k += 15) {
+      EXPECT_EQ(game->f_drawList[k], 90);  // every record is a font glyph
+      out.push_back({game->f_drawList[k + 6], game->f_drawList[k + 1], game->f_drawList[k + 2]});
+    }
+    return out;
+  }
+
+  void ExpectGlyphs(const std::vector<Glyph>& expected, const char* what) {
+    auto actual = Glyphs();
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(actual[i].frame, expected[i].frame) << what << " glyph " << i;
+      EXPECT_NEAR(actual[i].x, expected[i].x, 1e-3) << what << " glyph " << i;
+      EXPECT_NEAR(actual[i].y, expected[i].y, 1e-3) << what << " glyph " << i;
+    }
+  }
+};
+
+TEST_F(TextTest, FontSizesAreRecordedByTheLoader) {
+  EXPECT_EQ(game->f_fontSlot, 90);
+  EXPECT_EQ(game->f_imageInfo[270], 7);
+  EXPECT_EQ(game->f_imageInfo[271], 10);
+  EXPECT_EQ(game->f_imageInfo[272], 128);
+}
+
+TEST_F(TextTest, Alignments) {
+  // "AB": A is frame 33, B frame 34; glyph centres 7 apart; height 10.
+  struct Case {
+    float alignX, alignY;
+    float firstX, y;
+  };
+  const Case cases[] = {
+      {0, 0, 100, 55}, {1, 0, 96.5f, 55}, {2, 0, 93, 55},
+      {0, 1, 100, 50}, {0, 2, 100, 45},  {1, 1, 96.5f, 50},
+  };
+  for (const Case& c : cases) {
+    game->m_CLS2D(-3717, 0, 0, 0);
+    game->m_Text(100, 50, String("AB"), c.alignX, c.alignY);
+    std::string what = "align " + std::to_string(c.alignX) + "," + std::to_string(c.alignY);
+    ExpectGlyphs({{33, c.firstX, c.y}, {34, c.firstX + 7, c.y}}, what.c_str());
+  }
+}
+
+TEST_F(TextTest, SizeScalesAdvanceAndAlignment) {
+  game->m_SetSize(2);
+  game->m_Text(100, 50, String("AB"), 1, 1);
+  ExpectGlyphs({{33, 93, 50}, {34, 107, 50}}, "size 2");
+}
+
+TEST_F(TextTest, RotationNinetyRunsDownward) {
+  game->m_SetRot(90);
+  game->m_Text(100, 50, String("AB"), 0, 0);
+  // Centres H/2 = 5 to the left of the start (the "below" of the turned text).
+  ExpectGlyphs({{33, 95, 50}, {34, 95, 57}}, "rotation 90");
+  EXPECT_EQ(game->f_drawList[3], -90);
+}
+
+TEST_F(TextTest, LineBreaksAndSpecialCharacters) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::vector<Glyph> glyphs;
+  };
+  const Case cases[] = {
+      {"backslash-n starts a line at the same x", u"A\\nB", {{33, 100, 55}, {34, 100, 65}}},
+      {"two breaks", u"A\\n\\nB", {{33, 100, 55}, {34, 100, 75}}},
+      {"trailing backslash is a glyph", u"A\\", {{33, 100, 55}, {60, 107, 55}}},
+      {"backslash before another letter", u"\\t", {{60, 100, 55}, {116 - 32, 107, 55}}},
+      {"space advances without drawing", u"A B", {{33, 100, 55}, {34, 114, 55}}},
+      {"NUL neither draws nor advances", std::u16string(u"A\0B", 3), {{33, 100, 55}, {34, 107, 55}}},
+      {"codes from 160 advance only", u"A\u00e9B", {{33, 100, 55}, {34, 114, 55}}},
+      {"last glyph code", u"\u009f", {{127, 100, 55}}},
+      {"empty text", u"", {}},
+  };
+  for (const Case& c : cases) {
+    game->m_CLS2D(-3717, 0, 0, 0);
+    game->m_Text(100, 50, String(c.text.data(), static_cast<int>(c.text.size())), 0, 0);
+    ExpectGlyphs(c.glyphs, c.what);
+  }
+}
+
+TEST_F(TextTest, RstrPadsAndTruncates) {
+  struct Case {
+    int value, width;
+    const char* pad;
+    const char* expected;
+    int indexAfter;
+  };
+  const Case cases[] = {
+      {42, 8, "0", "00000042", 9}, {7, 3, " ", "  7", 4},     {12345, 3, "0", "345", 4},
+      {-5, 4, "0", "00-5", 5},     {42, 0, "0", "042", 1},    {42, -3, "0", "042", 1},
+      {123, 11, " ", "        123", 12},
+  };
+  for (const Case& c : cases) {
+    String s = game->m_rstr(c.value, c.width, String(c.pad));
+    EXPECT_TRUE(s == String(c.expected)) << c.value << " width " << c.width << " gave "
+                                         << s.ToCString();
+    EXPECT_EQ(game->f_i, c.indexAfter) << c.value << " width " << c.width;
+  }
+}
+
+}  // namespace
