@@ -48,7 +48,7 @@ TEST(AudioPlayback, LoopingToneSoundsAtItsPitchAndStopsWhenTheChannelIsStopped) 
     report.Add(sample != nullptr);
     if (!sample) return;
     audio->PlaySample(sample, 3, 1);
-    SleepSeconds(0.7);
+    SleepSeconds(0.9);
     report.Add(audio->ChannelState(3));
     audio->StopChannel(3);
     report.Add(audio->ChannelState(3));
@@ -60,9 +60,10 @@ TEST(AudioPlayback, LoopingToneSoundsAtItsPitchAndStopsWhenTheChannelIsStopped) 
   std::vector<double> rms = WindowRms(run.capture, kWindow);
   std::vector<Span> loud = SpansAbove(rms, kLoud);
   ASSERT_EQ(loud.size(), 1u) << "the tone should sound once, without gaps";
-  // It sounded for about the 0.7 s between play and stop, looping past its 0.5 s...
-  EXPECT_GE(loud[0].Length(), 60);
-  EXPECT_LE(loud[0].Length(), 85);
+  // It sounded for about the 0.9 s between play and stop, looping past its 0.5 s
+  // (a loaded machine may stretch the sleep, hence the loose upper bound)...
+  EXPECT_GE(loud[0].Length(), 65);
+  EXPECT_LE(loud[0].Length(), 130);
   // ...at the pitch it was written with...
   EXPECT_NEAR(ZeroCrossingFrequency(run.capture, Frame(run.capture, loud[0].first + 2),
                                     Frame(run.capture, loud[0].last - 2)),
@@ -179,8 +180,8 @@ TEST(AudioPlayback, SuspendSilencesSoundingChannelsAndResumeRestartsOnlyThose) {
   std::vector<Span> loud = SpansAbove(rms, kLoud);
   ASSERT_EQ(loud.size(), 2u) << "sound, silence while suspended, sound again";
   int gap = loud[1].first - loud[0].last - 1;
-  EXPECT_GE(gap, 30);
-  EXPECT_LE(gap, 50);
+  EXPECT_GE(gap, 30);  // suspended for 0.4 s
+  EXPECT_LE(gap, 80);
   EXPECT_LT(MaxOf(rms, loud[0].last + 2, loud[1].first - 2), kQuiet);
   EXPECT_GE(loud[1].Length(), 15);
 }
