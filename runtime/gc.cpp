@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "runtime/errors.h"
 #include "runtime/string.h"
@@ -15,7 +16,6 @@ int gc_force_sweep;
 
 namespace {
 
-constexpr int kSmallestCachedSize = 8;
 constexpr int kLargestCachedSize = 56;
 constexpr int kMarkObjectsPerStep = 2500;
 constexpr int kSweepThreshold = 4 * 1024 * 1024;
@@ -25,9 +25,10 @@ gc_object* gc_cache[8];
 int last_alloced;
 void (*root_marker)();
 
+// A cached block stays a bare gc_object (never a half-destroyed one), linked through next.
 void release_block(void* block, int size) {
   if (size <= kLargestCachedSize) {
-    gc_object* cached = static_cast<gc_object*>(block);
+    gc_object* cached = new (block) gc_object;
     cached->next = gc_cache[size / 8];
     gc_cache[size / 8] = cached;
   } else {
@@ -60,21 +61,28 @@ String Object::debug() { return String("+Object\n"); }
 
 void* gc_object::operator new(std::size_t size) { return gc_malloc(static_cast<int>(size)); }
 
-void gc_object::operator delete(void* p) { gc_free(static_cast<gc_object*>(p)); }
+// Reached after a constructor threw and the object's bases were destroyed: the block is
+// made a bare gc_object again (its header bytes untouched) before gc_free reads them.
+void gc_object::operator delete(void* p) { gc_free(::new (p) gc_object); }
 
 void gc_set_root_marker(void (*marker)()) { root_marker = marker; }
 
 void* gc_malloc(int size) {
+  // Every block holds at least the header (32 bytes on a 64-bit machine).
+  if (size < static_cast<int>(sizeof(gc_object))) size = sizeof(gc_object);
   size = (size + 7) & ~7;
   gc_flush_free(size);
   gc_object* obj;
-  if (size <= kLargestCachedSize && size >= kSmallestCachedSize && gc_cache[size / 8]) {
+  if (size <= kLargestCachedSize && gc_cache[size / 8]) {
     obj = gc_cache[size / 8];
     gc_cache[size / 8] = obj->next;
   } else {
-    obj = static_cast<gc_object*>(std::malloc(size));
+    void* block = std::malloc(size);
     // Writing a header through null would crash somewhere far from the cause.
-    if (!obj) fail("Out of memory");
+    if (!block) fail("Out of memory");
+    // A bare gc_object until the class constructor runs over it: a block whose
+    // constructor never ran still destroys cleanly, and its header is a real object's.
+    obj = new (block) gc_object;
   }
   obj->flags = size | gc_markbit;
   gc_append(&gc_unmarked_list, obj);
@@ -86,7 +94,7 @@ void* gc_malloc(int size) {
 // Releases an object whose constructor failed. It was linked into a list and counted as
 // allocated by gc_malloc, so it is unlinked and uncounted here; releasing the block while
 // it stayed linked would leave a dangling list entry.
-void gc_free(gc_object* obj) {
+__attribute__((noinline)) void gc_free(gc_object* obj) {
   int size = obj->flags & ~7;
   gc_unlink(obj);
   gc_alloced_bytes -= size;

@@ -1,0 +1,236 @@
+// The collector: colours and list placement, bounded incremental marking, the byte
+// thresholds, the write barrier, deferred destruction, the size-class cache and the
+// release of an object whose constructor threw.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "collector_fixture.h"
+#include "runtime/gc.h"
+
+namespace {
+
+TEST_F(CollectorTest, ObjectsMoveWhiteGreyBlackAndTurnWhiteAgainAtTheSweep) {
+  Node* root = gc_new<Node>();
+  Node* held = gc_new<Node>();
+  Node* garbage = gc_new<Node>();
+  EXPECT_EQ(root->flags, kNodeBytes | gc_markbit);
+  EXPECT_EQ(gc_unmarked_list.prev, garbage);  // appended at the tail
+  EXPECT_EQ(garbage->prev, held);
+  EXPECT_EQ(gc_alloced_bytes, 3 * kNodeBytes);
+
+  AddRoot(root);
+  EXPECT_NE(root->flags & 1, gc_markbit);
+  EXPECT_EQ(gc_queued_list.prev, root);
+  gc_assign(root->f_next, held);
+  EXPECT_EQ(gc_queued_list.prev, held);
+
+  gc_collect();
+  EXPECT_TRUE(InList(gc_marked_list, root));
+  EXPECT_TRUE(InList(gc_marked_list, held));
+  EXPECT_EQ(gc_marked_objs, 2);
+  EXPECT_EQ(gc_marked_bytes, 2 * kNodeBytes);
+
+  int flags = held->flags;
+  int markbit = gc_markbit;
+  ForceCollect();
+  EXPECT_EQ(Node::destroyed, 1);  // the garbage
+  EXPECT_NE(gc_markbit, markbit);
+  EXPECT_EQ(held->flags, flags) << "survivors turn white by the flip, untouched";
+  EXPECT_EQ(held->flags & 1, gc_markbit);
+  EXPECT_TRUE(InList(gc_unmarked_list, held));
+  EXPECT_TRUE(InList(gc_queued_list, root)) << "roots are enqueued for the next cycle";
+  EXPECT_EQ(gc_alloced_bytes, 2 * kNodeBytes);
+  EXPECT_EQ(gc_marked_objs, 0);
+  EXPECT_EQ(gc_free_bytes, 0);
+}
+
+TEST_F(CollectorTest, MarkingScansAtMost2500ObjectsPerStep) {
+  AddRoot(MakeChain(6000));
+  gc_collect();
+  EXPECT_EQ(gc_marked_objs, 2500);
+  gc_collect();
+  EXPECT_EQ(gc_marked_objs, 5000);
+  gc_collect();
+  EXPECT_EQ(gc_marked_objs, 6000);
+  EXPECT_EQ(ListLength(gc_queued_list), 0);
+  EXPECT_EQ(ListLength(gc_marked_list), 6000);
+}
+
+TEST_F(CollectorTest, BelowFourMiBNothingIsSweptUntilASweepIsForced) {
+  AddRoot(gc_new<Node>());
+  MakeGarbageBlobs(3);
+  for (int i = 0; i < 20; ++i) gc_collect();
+  EXPECT_EQ(ListLength(gc_unmarked_list), 3);
+  EXPECT_EQ(gc_free_bytes, 0);
+  EXPECT_EQ(Blob::destroyed, 0);
+
+  ForceCollect();
+  EXPECT_EQ(Blob::destroyed, 3);
+  EXPECT_EQ(gc_free_bytes, 0);
+  EXPECT_EQ(ListLength(gc_free_list), 0);
+  EXPECT_EQ(gc_force_sweep, 0);
+  EXPECT_EQ(Node::destroyed, 0);
+}
+
+TEST_F(CollectorTest, AboveFourMiBTheStepThatEmptiesTheQueueSweeps) {
+  AddRoot(MakeChain(6000));
+  MakeGarbageBlobs(5);
+  int markbit = gc_markbit;
+  gc_collect();
+  gc_collect();
+  EXPECT_EQ(gc_markbit, markbit) << "marking unfinished: no sweep yet";
+  EXPECT_EQ(gc_free_bytes, 0);
+  gc_collect();
+  EXPECT_NE(gc_markbit, markbit);
+  EXPECT_EQ(gc_free_bytes, 5 * kBlobBytes);
+  EXPECT_EQ(gc_alloced_bytes, 6000 * kNodeBytes);
+  EXPECT_EQ(Blob::destroyed, 0) << "destruction waits for allocations";
+  EXPECT_EQ(ListLength(gc_unmarked_list) + ListLength(gc_queued_list), 6000);
+}
+
+TEST_F(CollectorTest, BeyondSixtyFourMiBOneStepMarksEverythingAndSweeps) {
+  AddRoot(MakeChain(6000));
+  MakeGarbageBlobs(65);
+  int markbit = gc_markbit;
+  gc_collect();
+  EXPECT_NE(gc_markbit, markbit);
+  EXPECT_EQ(gc_free_bytes, 65 * kBlobBytes);
+  EXPECT_EQ(gc_alloced_bytes, 6000 * kNodeBytes);
+  EXPECT_EQ(Node::destroyed, 0);
+  EXPECT_EQ(ListLength(gc_free_list), 65);
+}
+
+TEST_F(CollectorTest, AllocationsDestroyAboutAsMuchGarbageAsTheyRequest) {
+  AddRoot(gc_new<Node>());
+  MakeGarbageBlobs(5);
+  ASSERT_TRUE(CollectUntilSweep(3));
+  ASSERT_EQ(gc_free_bytes, 5 * kBlobBytes);
+
+  gc_new<Node>();  // needs a few bytes: the first pending blob goes
+  EXPECT_EQ(Blob::destroyed, 1);
+  EXPECT_EQ(gc_free_bytes, 4 * kBlobBytes);
+  new (gc_malloc(kBlobBytes + 8)) Object;  // needs more than one blob: two go
+  EXPECT_EQ(Blob::destroyed, 3);
+  EXPECT_EQ(gc_free_bytes, 2 * kBlobBytes);
+}
+
+TEST_F(CollectorTest, FlushingMoreThanIsPendingDestroysEverythingAndStopsAtZero) {
+  AddRoot(gc_new<Node>());
+  MakeGarbageBlobs(5);
+  ASSERT_TRUE(CollectUntilSweep(3));
+
+  testing::internal::CaptureStdout();
+  gc_flush_free(gc_free_bytes + 1000);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no exhausted-list message";
+  EXPECT_EQ(Blob::destroyed, 5);
+  EXPECT_EQ(gc_free_bytes, 0);
+  EXPECT_EQ(ListLength(gc_free_list), 0);
+}
+
+TEST_F(CollectorTest, AFreeListThatRunsOutWhileBytesAreClaimedIsReportedAndReset) {
+  gc_free_bytes = 64;
+  testing::internal::CaptureStdout();
+  gc_flush_free(64);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("ERROR:p=", 0), 0u) << out;
+  EXPECT_NE(out.find("gc_free_bytes=64\n"), std::string::npos) << out;
+  EXPECT_EQ(gc_free_bytes, 0);
+  EXPECT_NE(gc_new<Node>(), nullptr);
+}
+
+TEST_F(CollectorTest, AnObjectStoredIntoAnAlreadyScannedObjectSurvives) {
+  Node* guarded = gc_new<Node>();
+  Node* unguarded = gc_new<Node>();
+  AddRoot(guarded);
+  AddRoot(unguarded);
+  AddRoot(MakeChain(4000));  // keeps the marking phase going
+  gc_collect();
+  ASSERT_TRUE(InList(gc_marked_list, guarded));
+  ASSERT_TRUE(InList(gc_marked_list, unguarded));
+  ASSERT_GT(ListLength(gc_queued_list), 0);
+
+  Node* kept = gc_new<Node>();
+  gc_assign(guarded->f_next, kept);
+  unguarded->f_next = gc_new<Node>();  // a store that skips the barrier, for contrast
+  ForceCollect();
+  EXPECT_EQ(Node::destroyed, 1) << "only the object stored without the barrier is lost";
+  EXPECT_TRUE(InList(gc_unmarked_list, kept));
+  unguarded->f_next = nullptr;
+
+  FullCollect();
+  FullCollect();
+  EXPECT_EQ(Node::destroyed, 1);
+  EXPECT_EQ(guarded->f_next, kept);
+}
+
+TEST_F(CollectorTest, ASweepWithAnEmptyWhiteListDoesNothing) {
+  Node* root = gc_new<Node>();
+  AddRoot(root);
+  gc_collect();
+  ASSERT_EQ(ListLength(gc_unmarked_list), 0);
+  int markbit = gc_markbit;
+  int marks = root_marks;
+
+  ForceCollect();
+  EXPECT_EQ(gc_markbit, markbit);
+  EXPECT_EQ(root_marks, marks) << "no root marking";
+  EXPECT_TRUE(InList(gc_marked_list, root));
+  EXPECT_EQ(gc_marked_objs, 1);
+  EXPECT_EQ(gc_alloced_bytes, kNodeBytes);
+  EXPECT_EQ(gc_force_sweep, 0);
+}
+
+TEST_F(CollectorTest, SmallBlocksAreReusedPerSizeClass) {
+  // Requested size -> size class it lands in.
+  const int cases[][2] = {{32, 32}, {33, 40}, {40, 40}, {48, 48}, {50, 56}, {56, 56}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0]);
+    Object* first = new (gc_malloc(c[0])) Object;
+    EXPECT_EQ(first->flags & ~7, c[1]);
+    ForceCollect();
+    Object* other_size = new (gc_malloc(c[1] == 56 ? 32 : c[1] + 8)) Object;
+    EXPECT_NE(other_size, first) << "a block stays in its own size class";
+    Object* second = new (gc_malloc(c[0])) Object;
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->flags, c[1] | gc_markbit);
+    EXPECT_TRUE(InList(gc_unmarked_list, second));
+    ForceCollect();
+  }
+}
+
+// A constructor that allocates, then fails.
+struct Throwing : Object {
+  static Throwing* last;
+  Node* f_part;
+  Throwing() {
+    last = this;
+    f_part = gc_new<Node>();
+    throw std::runtime_error("constructor failed");
+  }
+};
+Throwing* Throwing::last;
+
+TEST_F(CollectorTest, AnObjectWhoseConstructorThrowsIsUnlinkedAndItsBlockReturned) {
+  Node* before = gc_new<Node>();
+  AddRoot(before);
+  EXPECT_THROW(gc_new<Throwing>(), std::runtime_error);
+  EXPECT_FALSE(InList(gc_unmarked_list, Throwing::last));
+  EXPECT_FALSE(InList(gc_queued_list, Throwing::last));
+  EXPECT_EQ(ListLength(gc_unmarked_list), 1);  // the part it made
+  EXPECT_EQ(gc_alloced_bytes, 2 * kNodeBytes);
+
+  Node* after = gc_new<Node>();
+  EXPECT_EQ(gc_alloced_bytes, 3 * kNodeBytes);
+  static_assert(sizeof(Throwing) == sizeof(Node), "same size class");
+  EXPECT_EQ(static_cast<void*>(after), static_cast<void*>(Throwing::last))
+      << "the block went back to its size class";
+
+  ForceCollect();
+  EXPECT_EQ(Node::destroyed, 2);
+  EXPECT_EQ(gc_alloced_bytes, kNodeBytes);
+  EXPECT_TRUE(InList(gc_unmarked_list, before) || InList(gc_queued_list, before));
+}
+
+}  // namespace
