@@ -56,14 +56,7 @@ int main(int argc, char** argv) {
 
   open_audio();
 
-  try {
-    rt_std_main(argc, argv);
-    if (runner) runner();
-  } catch (ThrowableObject*) {
-    Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
-  } catch (const char*) {
-    // An error text from the runtime: it has said what it had to say.
-  }
+  RunGuarded(argc, argv);
 
   // The context goes before its device; the windowing library goes last.
   if (alcContext) alcDestroyContext(alcContext);

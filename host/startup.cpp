@@ -24,6 +24,16 @@ int rt_std_main(int, char**) {
   return 0;
 }
 
+void RunGuarded(int argc, char** argv) {
+  try {
+    rt_std_main(argc, argv);
+    if (runner) runner();
+  } catch (ThrowableObject*) {
+    Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
+  } catch (const char*) {
+  }
+}
+
 int RunApp() {
   app->Run();
   return 0;

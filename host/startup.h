@@ -15,6 +15,11 @@ int rt_std_main(int argc, char** argv);
 // Runs the host's frame loop until the window is closed.
 int RunApp();
 
+// rt_std_main and then the loop, inside the program's one exception scope: a program
+// exception that escapes is reported, an error text from the runtime (already
+// reported) is dropped. Either way it returns, and the caller tears down.
+void RunGuarded(int argc, char** argv);
+
 // Defined by the top layer.
 int rtInit();  // gives every global its start value
 int rtMain();  // creates the application and, through it, the host
