@@ -1,0 +1,69 @@
+// GameSession: the real `zorblat` executable played as a person would. It starts a
+// private Xvfb (1600 x 1400), runs the game in a fresh directory whose data/ is the
+// generated asset tree (optionally under strace, logging every file it opens), and
+// then sends keys and clicks with xdotool, takes screenshots with xwd, reads what the
+// game printed and closes its window the way a window manager's close button does.
+//
+// Data: $ZORBLAT_DATA_DIR when it names a directory, else a tree generated once per
+// process by the build's asset generator. Screenshots are also written as PPM files
+// into $ZORBLAT_E2E_SHOTS when that is set, for a person to look at.
+#pragma once
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xwd_image.h"
+
+class X11Client;
+
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Why the session cannot run here (a missing tool or build product); empty if it can.
+  const std::string& unavailable() const { return unavailable_; }
+
+  // Starts the game; true once its window is mapped. With trace, file opens are logged.
+  bool Start(bool trace);
+  bool Running();
+  unsigned long window() const { return window_; }
+
+  // Input through XTEST, as a player gives it. Key names are xdotool's ("space", "Escape").
+  void Key(const std::string& name);
+  void Click(int x, int y);  // window pixels, left button
+  void MoveWindow(int x, int y);
+  void Resize(int width, int height);
+  bool WindowSize(int* width, int* height);
+
+  Screenshot Shot(const std::string& label = "");
+  // Shots until two taken `gap` seconds apart are identical; false if that does not
+  // happen within `limit` seconds. Every shot taken is appended to `seen`.
+  bool WaitStill(double gap, double limit, std::vector<Screenshot>* seen = nullptr);
+
+  // Asks the window to close (WM_DELETE_WINDOW) and waits; the exit status, or -1
+  // while it still runs. A game that already ended gives its status.
+  int Close(double seconds = 10);
+  std::string Output();    // what the game printed on standard output
+  std::string OpenedFiles();  // the strace log: one line per openat call
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string Display() const { return ":" + std::to_string(display_); }
+  std::string Xdotool(const std::vector<std::string>& args);
+  static std::string DataDir(std::string* why);
+
+  std::string unavailable_;
+  std::string dir_;
+  std::string xvfb_, xdotool_, xwd_, strace_, game_;
+  pid_t xvfbPid_ = -1, gamePid_ = -1;
+  int exitStatus_ = -1;  // once the game has ended
+  int display_ = -1;
+  unsigned long window_ = 0;
+  int shots_ = 0;
+  std::unique_ptr<X11Client> x11_;
+};

@@ -1,0 +1,111 @@
+// The real game as a player sees it: the loading screen with its turning dots, the
+// end of loading, and a resize to 1280 x 1280 that reloads every asset from the
+// level-4 files behind the loading screen before the game goes on.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game_session.h"
+
+namespace {
+
+const Rgb kLoadingBackground{40, 40, 80};
+// The band, (250, 160, 60) at alpha 0.7, over the background.
+const Rgb kLoadingBand{187, 124, 66};
+
+bool IsLoadingScreen(const Screenshot& shot) {
+  int h = shot.height();
+  return !shot.empty() && Near(shot.At(4, 4), kLoadingBackground, 2) &&
+         Near(shot.At(4, h / 2), kLoadingBand, 3) && Near(shot.At(4, h - 5), kLoadingBackground, 2);
+}
+
+// Shots back to back for `seconds`.
+std::vector<Screenshot> Burst(GameSession& session, double seconds, const std::string& label) {
+  std::vector<Screenshot> shots;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) shots.push_back(session.Shot(label));
+  return shots;
+}
+
+// Loading screens seen, and how many of them differ from the loading screen before.
+void CountLoadingFrames(const std::vector<Screenshot>& shots, int* loading, int* changes) {
+  *loading = *changes = 0;
+  const Screenshot* previous = nullptr;
+  for (const Screenshot& shot : shots) {
+    if (!IsLoadingScreen(shot)) continue;
+    ++*loading;
+    if (previous && shot.CountDifferences(*previous) > 0) ++*changes;
+    previous = &shot;
+  }
+}
+
+const char* const kImages[] = {"common/icons", "common/Buttons", "common/dpad", "common/icade",
+                               "common/VexoLogo", "fonts/editundo", "menu", "logo",
+                               "parts", "BadgesA", "tanks", "bags", "xplod"};
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
+  GameSession session;
+  if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
+  ASSERT_TRUE(session.Start(/*trace=*/true)) << session.unavailable();
+
+  // The loading screen comes up and its dots turn.
+  std::vector<Screenshot> first = Burst(session, 1.0, "start");
+  int loading = 0, changes = 0;
+  CountLoadingFrames(first, &loading, &changes);
+  EXPECT_GE(loading, 2) << "the loading screen was not seen";
+  EXPECT_GE(changes, 1) << "the dots did not move";
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back().width(), 640);
+  EXPECT_EQ(first.back().height(), 480);
+
+  // Loading ends: the picture stands still.
+  ASSERT_TRUE(session.WaitStill(0.3, 10)) << "loading did not end";
+  ASSERT_TRUE(session.Running());
+
+  // Input reaches the game without harm.
+  session.Key("space");
+  session.Click(320, 240);
+  ASSERT_TRUE(session.Running());
+
+  // Resize: the whole asset set is loaded again, at level 4, behind the loading screen.
+  session.MoveWindow(0, 0);
+  session.Resize(1280, 1280);
+  std::vector<Screenshot> resized = Burst(session, 1.5, "resized");
+  CountLoadingFrames(resized, &loading, &changes);
+  EXPECT_GE(loading, 2) << "no loading screen after the resize";
+  EXPECT_GE(changes, 1) << "the dots did not move after the resize";
+  ASSERT_TRUE(session.WaitStill(0.3, 20)) << "loading after the resize did not end";
+  Screenshot after = session.Shot("after");
+  EXPECT_EQ(after.width(), 1280);
+  EXPECT_EQ(after.height(), 1280);
+  ASSERT_TRUE(session.Running());
+
+  EXPECT_EQ(session.Close(), 0);
+  EXPECT_EQ(session.Output().find("Error"), std::string::npos) << session.Output();
+
+  std::string opened = session.OpenedFiles();
+  if (opened.empty()) {
+    std::printf("strace is not installed: which files were opened was not checked\n");
+    return;
+  }
+  for (const char* image : kImages) {
+    std::string name(image);
+    EXPECT_GE(Occurrences(opened, name + "-hd.png\""), 1) << name << " at level 2";
+    EXPECT_GE(Occurrences(opened, name + "-hd2.png\""), 1) << name << " at level 4";
+  }
+  for (const char* sound : {"sfx/001.wav", "sfx/002.wav", "sfx/003.wav", "sfx/004.wav", "sfx/005.wav",
+                            "sfx/006.wav", "sfx/095.wav", "sfx/098.wav", "sfx/099.wav"}) {
+    EXPECT_GE(Occurrences(opened, sound), 2) << sound << " once per loading";
+  }
+}
+
+}  // namespace
