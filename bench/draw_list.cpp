@@ -1,0 +1,193 @@
+// Draw-list benchmark: the game with a full frame of 2499 records (sprites cut from
+// one atlas, rectangles, ellipses and bitmap text) in a real 640x480 window. Measures
+// one update that records the list, one render that replays it (flush and buffer
+// swap included) and the GL draw calls per frame, against the 16.7 ms frame budget.
+// Two orders: records grouped by kind, and kinds interleaved (every record breaks the
+// batch). Run under xvfb-run; arguments: [frames [warmup]].
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "framework/graphics.h"
+#include "framework/roots.h"
+#include "game/app.h"
+#include "host/app.h"
+#include "host/glfw_window.h"
+#include "host/startup.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;  // level 2: 32 x 32 pixel sprite frames
+constexpr int kRecords = 2499;
+constexpr double kBudgetMs = 1000.0 / 60;
+
+// The game with a mode handler that records one busy frame.
+struct BenchGame : rt_ZAP_MyApp {
+  bool interleaved = false;
+
+  int m_Menu() override {
+    m_CLS2D(0, 0, 80, 1);
+    if (interleaved) {
+      RecordInterleaved();
+    } else {
+      RecordGrouped();
+    }
+    return 0;
+  }
+
+  void Sprite(int i) {
+    m_SetRot(static_cast<float>((i * 37) % 360));
+    m_SetSize(1.5f);
+    m_Alpha(0.5f + (i % 5) * 0.1f);
+    m_DrawImg(1 + i % 3, static_cast<float>((i * 53) % 640), static_cast<float>((i * 29) % 480),
+              static_cast<float>(i % 16));
+  }
+  void Rect(int i) {
+    m_SetCol(static_cast<float>(i % 255), 100, 200, 0.6f);
+    m_Rect(static_cast<float>((i * 31) % 600), static_cast<float>((i * 17) % 440), 24, 12);
+  }
+  void Oval(int i) {
+    m_SetCol(255, 255, static_cast<float>(i % 255), 0.4f);
+    m_Oval(static_cast<float>((i * 41) % 640), static_cast<float>((i * 23) % 480), 8, 8);
+  }
+  void Text(int i) {
+    m_ResetDraw();
+    m_SetSize(1.5f);
+    m_Text(static_cast<float>((i * 13) % 560), static_cast<float>((i * 7) % 470), String("SCORE 00012345"), 0, 0);
+  }
+
+  // 1500 sprites, 400 rectangles, 200 ellipses, then text to the limit.
+  void RecordGrouped() {
+    int i = 0;
+    for (; i < 1500; ++i) Sprite(i);
+    for (; i < 1900; ++i) Rect(i);
+    for (; i < 2100; ++i) Oval(i);
+    while (f_drawCount <= kLastRecordStart) Text(i++);
+  }
+
+  // The same mix with the kind changing at every record.
+  void RecordInterleaved() {
+    for (int i = 0; f_drawCount <= kLastRecordStart; ++i) {
+      switch (i % 6) {
+        case 0: case 2: case 4: Sprite(i); break;
+        case 1: Rect(i); break;
+        case 3: Oval(i); break;
+        default:
+          m_ResetDraw();
+          m_DrawImg(90, static_cast<float>((i * 13) % 600), static_cast<float>((i * 7) % 470), 33 + i % 60);
+          break;
+      }
+    }
+  }
+};
+
+// One 512 x 512 atlas: the font's 128 cells in rows 0-7, then tanks, bags, explosions.
+void InstallAtlas(BenchGame* game) {
+  gxtkSurface* surface = rt_graphics_device->CreateSurface(512, 512);
+  rt_graphics_Image* atlas = gc_new<rt_graphics_Image>()->m_Init(surface, 1, 0);
+  game->f_images[90] = atlas->m_GrabImage(0, 0, 32, 32, 128, 1);
+  for (int s = 1; s <= 3; ++s) game->f_images[s] = atlas->m_GrabImage(0, 256 + 32 * (s - 1), 32, 32, 16, 1);
+  game->f_fontSlot = 90;
+  game->f_imageInfo[270] = 7;
+  game->f_imageInfo[271] = 10;
+  game->f_imageInfo[272] = 128;
+  for (int s = 1; s <= 3; ++s) {
+    game->f_imageInfo[3 * s] = 32;
+    game->f_imageInfo[3 * s + 1] = 32;
+    game->f_imageInfo[3 * s + 2] = 16;
+  }
+}
+
+double ThreadCpuMs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Result {
+  std::vector<double> updateMs, renderMs, renderWallMs;
+  long long calls = 0;
+  int records = 0;
+};
+
+Result Measure(BenchGame* game, bool interleaved, int warmup, int frames) {
+  game->interleaved = interleaved;
+  Result r;
+  for (int t = 0; t < warmup + frames; ++t) {
+    double c0 = ThreadCpuMs();
+    app->InvokeOnUpdate();
+    double c1 = ThreadCpuMs();
+    long long calls0 = rt_graphics_device->drawCalls;
+    auto w0 = std::chrono::steady_clock::now();
+    app->InvokeOnRender();
+    auto w1 = std::chrono::steady_clock::now();
+    double c2 = ThreadCpuMs();
+    if (t < warmup) continue;
+    r.updateMs.push_back(c1 - c0);
+    r.renderMs.push_back(c2 - c1);
+    r.renderWallMs.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
+    r.calls += rt_graphics_device->drawCalls - calls0;
+    r.records = game->f_drawCount / 15;
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = argc > 1 ? std::atoi(argv[1]) : 60;
+  int warmup = argc > 2 ? std::atoi(argv[2]) : 5;
+  if (frames <= 0 || warmup < 0) {
+    std::fprintf(stderr, "usage: %s [frames [warmup]]\n", argv[0]);
+    return 2;
+  }
+  GlfwWindow* window = nullptr;
+  if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
+    std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
+    return 1;
+  }
+  wnd_set_current(window);
+
+  // Start-up as the program does, with the benchmark's game in place of the real one.
+  rtInit();
+  rt_roots_Register();
+  gc_mark();
+  BenchGame* game = gc_new<BenchGame>();
+  game->g_new();
+  app->InvokeOnCreate();
+  app->InvokeOnRender();
+  game->f_loadStep = 0;  // nothing to load: the atlas is made here
+  InstallAtlas(game);
+
+  std::printf("Full draw list in a %dx%d window; medians over %d frames (main-thread CPU).\n", kWidth, kHeight,
+              frames);
+  std::printf("%-12s %8s %12s %12s %14s %12s %10s\n", "order", "records", "update ms", "render ms",
+              "render wall ms", "calls/frame", "budget %");
+  bool full = true;
+  for (bool interleaved : {false, true}) {
+    Result r = Measure(game, interleaved, warmup, frames);
+    double update = Median(r.updateMs), render = Median(r.renderMs), wall = Median(r.renderWallMs);
+    std::printf("%-12s %8d %12.3f %12.3f %14.3f %12.1f %9.1f%%\n", interleaved ? "interleaved" : "grouped",
+                r.records, update, render, wall, static_cast<double>(r.calls) / frames,
+                100 * (update + std::max(render, wall)) / kBudgetMs);
+    if (r.records != kRecords) full = false;
+  }
+  std::printf("budget: one update plus one render against %.1f ms per frame\n", kBudgetMs);
+  std::fflush(stdout);
+  wnd_glfw_terminate();
+  if (!full) {
+    std::printf("the draw list was not full\n");
+    return 1;
+  }
+  return 0;
+}
