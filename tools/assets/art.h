@@ -9,7 +9,7 @@
 namespace assets {
 
 // Body colour of tank kind 1..4. Kind 1, the player's, is the bright yellow
-// one; the computer tanks are red, blue and violet.
+// one; the computer tanks are red, blue and magenta.
 Color tankColor(int kind);
 
 // Fills s with `paint` over a dark rim of width w.

@@ -6,10 +6,10 @@ namespace assets {
 
 Color tankColor(int kind) {
   switch (kind) {
-    case 1: return rgb(255, 206, 38);   // the player: bright yellow
+    case 1: return rgb(255, 232, 56);   // the player: bright lemon yellow
     case 2: return rgb(206, 58, 48);    // red
     case 3: return rgb(58, 108, 214);   // blue
-    default: return rgb(142, 78, 196);  // violet
+    default: return rgb(186, 66, 190);  // magenta
   }
 }
 
