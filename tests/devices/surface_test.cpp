@@ -189,3 +189,11 @@ TEST_F(GlTest, DiscardReleasesWhatTheSurfaceHoldsAndCanRepeat) {
   uploaded->Discard();
   EXPECT_EQ(uploaded->texture, 0u);
 }
+
+TEST_F(GlTest, AnEarlierOpenGLErrorDoesNotPadTheNextTexture) {
+  glEnable(0x7fff);  // leaves GL_INVALID_ENUM pending
+  gxtkSurface* s = g->CreateSurface(100, 60);
+  ASSERT_NE(s, nullptr);
+  EXPECT_FLOAT_EQ(s->uScale, 1.0f / 100);
+  EXPECT_FLOAT_EQ(s->vScale, 1.0f / 60);
+}
