@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devices/graphics.h"
+#include "framework/graphics.h"
 #include "host/glfw_window.h"
 
 namespace {
@@ -195,6 +196,39 @@ void BareInit() {
   }
 }
 
+// ---- Path: the framework, each sprite one rt_graphics_DrawImage2 ----
+
+rt_graphics_Image* sheet;  // the atlas's 256 cells as the frames of one centred image
+long long framework_calls;
+
+void FrameworkInit() {
+  gc_assign(rt_graphics_device, device);
+  gc_assign(rt_graphics_context, gc_new<rt_graphics_GraphicsContext>());
+  rt_graphics_Image* whole = gc_new<rt_graphics_Image>()->m_Init(atlas, 1, 0);
+  sheet = whole->m_GrabImage(0, 0, kCell, kCell, 256, rt_graphics_Image::CentreHandle);
+}
+
+// As the game draws: the frame reset, then per sprite its alpha and one DrawImage2
+// (which rotates and scales about the centre handle).
+void FrameworkFrame(const std::vector<Sprite>& sprites, int t) {
+  if (!device->Validate()) return;
+  device->BeginRender();
+  rt_graphics_BeginRender();
+  rt_graphics_Cls(32, 32, 48);
+  long long before = device->drawCalls;
+  for (const Sprite& s : sprites) {
+    rt_graphics_SetAlpha(s.alpha);
+    int frame = (s.frameY / kCell) * 16 + s.frameX / kCell;
+    rt_graphics_DrawImage2(sheet, s.x, s.y, s.angle + s.spin * t, kScale, kScale, frame);
+  }
+  device->Flush();
+  framework_calls += device->drawCalls - before;
+  rt_graphics_EndRender();
+  device->EndRender();
+}
+
+long long FrameworkCalls() { return framework_calls; }
+
 // ---- Measuring ----
 
 // A way of drawing the sprites; adding a path is one function and one table entry.
@@ -208,6 +242,7 @@ struct Path {
 const Path kPaths[] = {
     {"baseline", BareFrame, BareCalls},
     {"device", DeviceFrame, DeviceCalls},
+    {"framework", FrameworkFrame, FrameworkCalls},
 };
 
 double ThreadCpuSeconds() {
@@ -281,6 +316,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   BareInit();
+  FrameworkInit();
 
   std::printf("Main-thread CPU per frame: median (mean) over the measured frames.\n");
   std::printf("%-9s %6s %6s %7s %20s %11s\n", "path", "N", "frames", "fps", "cpu ms/frame", "calls/frame");
