@@ -1,8 +1,6 @@
 // Data path fixing and scheme-aware file opening.
 #include "host/data_path.h"
 
-#include <vector>
-
 namespace {
 
 struct Scheme {
@@ -25,10 +23,33 @@ String rt_data_FixDataPath(const String& path) {
   return String("corvid://data/") + path;
 }
 
+// Unlike the state file's encoding, a surrogate pair becomes one 4-byte sequence
+// here: the file system must see the name the user sees.
 std::string PathToUtf8(const String& path) {
-  std::vector<unsigned char> bytes;
-  path.Save(bytes);
-  return std::string(bytes.begin(), bytes.end());
+  std::string bytes;
+  for (int i = 0; i < path.Length(); ++i) {
+    unsigned c = path[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < path.Length() && path[i + 1] >= 0xDC00 && path[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (path[i + 1] - 0xDC00);
+      ++i;
+    }
+    if (c <= 0x7F) {
+      bytes += static_cast<char>(c);
+    } else if (c <= 0x7FF) {
+      bytes += static_cast<char>(0xC0 | (c >> 6));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c <= 0xFFFF) {
+      bytes += static_cast<char>(0xE0 | (c >> 12));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (c >> 18));
+      bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return bytes;
 }
 
 FILE* fopenFile(const String& path, const String& mode) {

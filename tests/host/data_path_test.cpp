@@ -71,12 +71,23 @@ TEST(DataPath, NonAsciiNamesOpenAsUtf8) {
   TempWorkingDir dir;
   mkdir("data", 0755);
   WriteBytes("data/caf\xC3\xA9.txt", {'k'});
-  const Char name[] = {'c', 'o', 'r', 'v', 'i', 'd', ':', '/', '/', 'd', 'a', 't', 'a', '/',
-                       'c', 'a', 'f', 0xE9, '.', 't', 'x', 't'};
-  FILE* file = fopenFile(String(name, sizeof name / sizeof name[0]), String("rb"));
-  ASSERT_NE(file, nullptr);
-  EXPECT_EQ(std::fgetc(file), 'k');
-  std::fclose(file);
+  WriteBytes("data/\xF0\x9F\x98\x80.txt", {'s'});
+  struct Case {
+    std::vector<Char> name;
+    int firstByte;
+  };
+  const Case cases[] = {
+      {{'c', 'a', 'f', 0xE9, '.', 't', 'x', 't'}, 'k'},
+      // A character outside the 16-bit range arrives as a surrogate pair.
+      {{0xD83D, 0xDE00, '.', 't', 'x', 't'}, 's'},
+  };
+  for (const Case& c : cases) {
+    String name = String("corvid://data/") + String(c.name.data(), static_cast<int>(c.name.size()));
+    FILE* file = fopenFile(name, String("rb"));
+    ASSERT_NE(file, nullptr) << Utf8(name);
+    EXPECT_EQ(std::fgetc(file), c.firstByte);
+    std::fclose(file);
+  }
 }
 
 }  // namespace
