@@ -9,7 +9,7 @@ packages=(
   libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool openbox imagemagick
-  sox libsox-fmt-all alsa-utils sound-theme-freedesktop
+  sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
 )
 
 missing=()
