@@ -106,28 +106,40 @@ TEST(GeneratedImages, EveryFrameHasContentExceptTheSpaceGlyph) {
 }
 
 TEST(GeneratedImages, HigherLevelsAreDrawnAtTheirResolutionNotEnlarged) {
-  // An enlarged copy has every 2 x 2 block of the level-2 file equal to one
-  // level-1 pixel; drawn art has antialiased edges that break that up.
+  // Look at the edges of each level-1 frame (pixels that differ clearly from a
+  // neighbour). In an enlarged copy the 2 x 2 block over every such pixel is
+  // that pixel four times; art drawn at level 2 resolves the edge within the
+  // block instead.
+  auto differs = [](const uint8_t* a, const uint8_t* b) {
+    for (int c = 0; c < 4; ++c)
+      if (std::abs(a[c] - b[c]) > 24) return true;
+    return false;
+  };
   for (const Expected& e : kLeveled) {
     SCOPED_TRACE(e.name);
-    Png one, two;
-    ASSERT_TRUE(readPng(fileFor(e.name, 1), one));
-    ASSERT_TRUE(readPng(fileFor(e.name, 2), two));
-    ASSERT_EQ(two.w, one.w * 2);
-    ASSERT_EQ(two.h, one.h * 2);
-    long copied = 0, blocks = 0;
-    for (int y = 0; y < one.h; ++y) {
-      for (int x = 0; x < one.w; ++x) {
-        if (one.at(x, y)[3] == 0) continue;
-        ++blocks;
-        bool same = true;
-        for (int k = 0; k < 4; ++k)
-          same = same && std::equal(one.at(x, y), one.at(x, y) + 4, two.at(2 * x + k % 2, 2 * y + k / 2));
-        copied += same;
+    Cut one = load(fileFor(e.name, 1), e.frameW, e.frameH, e.count);
+    Cut two = load(fileFor(e.name, 2), e.frameW * 2, e.frameH * 2, e.count);
+    ASSERT_EQ(one.frames.size(), two.frames.size());
+    for (size_t i = 0; i < one.frames.size(); ++i) {
+      const Frame f1 = one.frames[i], f2 = two.frames[i];
+      int edges = 0, copied = 0;
+      for (int y = 1; y + 1 < e.frameH; ++y) {
+        for (int x = 1; x + 1 < e.frameW; ++x) {
+          const uint8_t* p = one.png.at(f1.x + x, f1.y + y);
+          if (!differs(p, one.png.at(f1.x + x + 1, f1.y + y)) && !differs(p, one.png.at(f1.x + x, f1.y + y + 1)) &&
+              !differs(p, one.png.at(f1.x + x - 1, f1.y + y)) && !differs(p, one.png.at(f1.x + x, f1.y + y - 1)))
+            continue;
+          ++edges;
+          bool same = true;
+          for (int k = 0; k < 4; ++k)
+            same = same && std::equal(p, p + 4, two.png.at(f2.x + 2 * x + k % 2, f2.y + 2 * y + k / 2));
+          copied += same;
+        }
+      }
+      if (edges >= 8) {
+        EXPECT_LT(copied, edges * 0.9) << "frame " << i << ": " << copied << " of " << edges << " edge pixels just doubled";
       }
     }
-    ASSERT_GT(blocks, 0);
-    EXPECT_LT(static_cast<double>(copied) / blocks, 0.9) << copied << " of " << blocks << " pixels were just doubled";
   }
 }
 
