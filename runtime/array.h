@@ -102,3 +102,9 @@ class Array {
  private:
   Rep* rep_;
 };
+
+// The write barrier spelled as for object fields; handle assignment already passes it.
+template <class T>
+inline void gc_assign(Array<T>& slot, const Array<T>& value) {
+  slot = value;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 
 #include "runtime/errors.h"
@@ -136,11 +137,13 @@ void gc_mark() {
   if (root_marker) root_marker();
 }
 
+// Links only sentinels not linked yet. Emptying a list that already holds objects would
+// orphan them, and unlinking an orphan later (when it is enqueued) would cut live
+// objects out of the lists; so a second call, after start-up or in a test, keeps them.
 void gc_init1() {
-  make_empty(gc_unmarked_list);
-  make_empty(gc_queued_list);
-  make_empty(gc_marked_list);
-  make_empty(gc_free_list);
+  for (gc_object* list : {&gc_unmarked_list, &gc_queued_list, &gc_marked_list, &gc_free_list}) {
+    if (!list->next) make_empty(*list);
+  }
 }
 
 void gc_init2() { gc_mark(); }
@@ -167,7 +170,10 @@ void gc_collect() {
   }
   if (list_empty(gc_queued_list) && allocated_since_sweep > kSweepThreshold) sweep = true;
 
-  if (sweep && !list_empty(gc_unmarked_list)) {
+  // The cycle ends even when nothing is white. Skipping it then would leave every marked
+  // object black for good: a program that stores each new object through the barrier
+  // never has a white object at this point, and would never reclaim anything again.
+  if (sweep) {
     splice_to_tail(gc_unmarked_list, gc_free_list);
     splice_to_tail(gc_marked_list, gc_unmarked_list);
     gc_free_bytes += gc_alloced_bytes - gc_marked_bytes;

@@ -51,7 +51,7 @@ void gc_flush_free(int size);
 void gc_mark(gc_object* obj);
 void gc_mark();  // enqueue the roots
 void gc_collect();  // one incremental step; only at the host's safe points
-void gc_init1();    // links the four list sentinels empty
+void gc_init1();    // links the four list sentinels empty (once; later calls keep them)
 void gc_init2();    // enqueues the roots
 
 // The layer that owns the six roots registers a function that enqueues them in order.

@@ -77,11 +77,11 @@ TEST_F(ArrayTest, ObjectsReachableOnlyThroughAnArraySurviveSweeps) {
   Node* dropped = gc_new<Node>();
   holder->f_nodes[2] = dropped;
 
-  FullCollect();
+  ForceCollect();
   EXPECT_EQ(Node::destroyed, 0);
   holder->f_nodes[2] = nullptr;
-  FullCollect();
-  FullCollect();
+  ForceCollect();
+  ForceCollect();
   EXPECT_EQ(Node::destroyed, 1) << "only the node taken out of the array goes";
   EXPECT_EQ(holder->f_nodes[1], element);
   EXPECT_TRUE(InList(gc_unmarked_list, element) || InList(gc_marked_list, element));
@@ -97,7 +97,7 @@ TEST_F(ArrayTest, AnObjectStoredIntoAnAlreadyScannedArraySurvives) {
 
   holder->f_nodes[0] = gc_new<Node>();
   holder->f_nodes[1] = holder->f_nodes[0];  // element to element goes through the barrier too
-  FullCollect();
+  ForceCollect();
   EXPECT_EQ(Node::destroyed, 0);
   EXPECT_TRUE(InList(gc_unmarked_list, holder->f_nodes[0]));
 }

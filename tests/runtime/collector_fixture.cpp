@@ -26,8 +26,8 @@ void CollectorTest::AddRoot(gc_object* obj) {
 void CollectorTest::Drain() {
   Roots().clear();
   gc_set_root_marker(&MarkRoots);
-  FullCollect();
-  FullCollect();
+  ForceCollect();
+  ForceCollect();
 }
 
 void CollectorTest::SetUp() {
@@ -65,11 +65,6 @@ void CollectorTest::MakeGarbageBlobs(int n) {
 void CollectorTest::ForceCollect() {
   gc_force_sweep = 1;
   gc_collect();
-}
-
-void CollectorTest::FullCollect() {
-  gc_new<Object>();
-  ForceCollect();
 }
 
 bool CollectorTest::CollectUntilSweep(int max_steps) {

@@ -40,12 +40,9 @@ class CollectorTest : public ::testing::Test {
   static Node* MakeChain(int n);
   static void MakeGarbageBlobs(int n);
 
-  // One step with gc_force_sweep set: marking finishes and, if anything is still
-  // white, the sweep happens and all garbage is destroyed.
+  // One step with gc_force_sweep set: marking finishes, the sweep happens and all
+  // garbage is destroyed.
   static void ForceCollect();
-  // A forced step that always sweeps: one fresh garbage object keeps the white list
-  // from being empty (with nothing white the collector rightly skips the sweep).
-  static void FullCollect();
   // Runs incremental steps until one of them sweeps (the colour flips); false if none did.
   static bool CollectUntilSweep(int max_steps);
 

@@ -157,29 +157,46 @@ TEST_F(CollectorTest, AnObjectStoredIntoAnAlreadyScannedObjectSurvives) {
   ForceCollect();
   EXPECT_EQ(Node::destroyed, 1) << "only the object stored without the barrier is lost";
   EXPECT_TRUE(InList(gc_unmarked_list, kept));
-  unguarded->f_next = nullptr;
+  gc_assign(unguarded->f_next, nullptr);
 
-  FullCollect();
-  FullCollect();
+  ForceCollect();
+  ForceCollect();
   EXPECT_EQ(Node::destroyed, 1);
   EXPECT_EQ(guarded->f_next, kept);
 }
 
-TEST_F(CollectorTest, ASweepWithAnEmptyWhiteListDoesNothing) {
+// Every new object here is stored through the barrier at once, so nothing is ever
+// white when a sweep is due; the cycle must end all the same, or nothing that was
+// once marked would ever be reclaimed.
+TEST_F(CollectorTest, ACycleEndsEvenWhenNothingIsWhiteSoReplacedObjectsAreReclaimed) {
   Node* root = gc_new<Node>();
   AddRoot(root);
-  gc_collect();
-  ASSERT_EQ(ListLength(gc_unmarked_list), 0);
-  int markbit = gc_markbit;
-  int marks = root_marks;
+  for (int i = 0; i < 10; ++i) {
+    gc_assign(root->f_next, gc_new<Node>());  // the previous child becomes garbage
+    ASSERT_EQ(ListLength(gc_unmarked_list), i == 0 ? 0 : 1);
+    int markbit = gc_markbit;
+    int marks = root_marks;
+    ForceCollect();
+    EXPECT_NE(gc_markbit, markbit);
+    EXPECT_EQ(root_marks, marks + 1);
+  }
+  EXPECT_EQ(Node::destroyed, 9);
+  EXPECT_EQ(gc_alloced_bytes, 2 * kNodeBytes);
+}
 
-  ForceCollect();
-  EXPECT_EQ(gc_markbit, markbit);
-  EXPECT_EQ(root_marks, marks) << "no root marking";
-  EXPECT_TRUE(InList(gc_marked_list, root));
-  EXPECT_EQ(gc_marked_objs, 1);
-  EXPECT_EQ(gc_alloced_bytes, kNodeBytes);
-  EXPECT_EQ(gc_force_sweep, 0);
+TEST_F(CollectorTest, ReplacedObjectsAreReclaimedByThresholdSweepsToo) {
+  struct BlobHolder : Object {
+    Blob* f_blob = nullptr;
+    void mark() override { gc_enqueue(f_blob); }
+  };
+  BlobHolder* root = gc_new<BlobHolder>();
+  AddRoot(root);
+  for (int i = 0; i < 40; ++i) {
+    gc_assign(root->f_blob, gc_new<Blob>());
+    gc_collect();
+  }
+  EXPECT_GE(Blob::destroyed, 30);
+  EXPECT_LT(gc_alloced_bytes + gc_free_bytes, 12 * kBlobBytes);
 }
 
 TEST_F(CollectorTest, SmallBlocksAreReusedPerSizeClass) {
@@ -198,6 +215,18 @@ TEST_F(CollectorTest, SmallBlocksAreReusedPerSizeClass) {
     EXPECT_TRUE(InList(gc_unmarked_list, second));
     ForceCollect();
   }
+}
+
+TEST_F(CollectorTest, StartingTheCollectorAgainKeepsTheObjectsItHolds) {
+  Node* root = gc_new<Node>();
+  AddRoot(root);
+  Node* white = gc_new<Node>();
+  gc_init1();
+  EXPECT_TRUE(InList(gc_queued_list, root));
+  EXPECT_TRUE(InList(gc_unmarked_list, white));
+  gc_assign(root->f_next, white);  // unlinking it must not cut into another list
+  EXPECT_EQ(ListLength(gc_queued_list), 2);
+  EXPECT_EQ(ListLength(gc_unmarked_list), 0);
 }
 
 // A constructor that allocates, then fails.
