@@ -150,11 +150,11 @@ void paintIcons(Sheet& sheet) {
 }
 
 void paintButtons(Sheet& sheet) {
-  struct Spec {
+  struct Look {
     Color base;
     Symbol sym;
   };
-  const Spec specs[15] = {
+  const Look looks[15] = {
       {rgb(150, 150, 160), Symbol::Play}, {rgb(60, 196, 70), Symbol::Play},    {rgb(60, 120, 220), Symbol::Pause},
       {rgb(240, 140, 40), Symbol::Back},  {rgb(40, 170, 170), Symbol::Restart}, {rgb(110, 110, 130), Symbol::Menu},
       {rgb(60, 196, 70), Symbol::SoundOn}, {rgb(160, 80, 210), Symbol::Note},   {rgb(240, 190, 30), Symbol::Star},
@@ -163,7 +163,7 @@ void paintButtons(Sheet& sheet) {
   };
   for (int i = 0; i < 15; ++i) {
     Painter p = sheet.frame(i);
-    bigButton(p, specs[i].base, specs[i].sym, i != 0);
+    bigButton(p, looks[i].base, looks[i].sym, i != 0);
   }
   // 15: the highlight laid over the play button: a bright rim and a sheen.
   Painter p = sheet.frame(15);
