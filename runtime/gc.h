@@ -36,7 +36,8 @@ struct Object : gc_object {
 // The type of exceptions application code throws.
 struct ThrowableObject : Object {};
 
-// Collector state. Public so tests and tools can observe it; only the collector writes it.
+// Collector state. Public so tests and tools can observe it; only the collector writes
+// it, except gc_force_sweep, which the device layer sets after loading a large resource.
 extern int gc_markbit;
 extern gc_object gc_unmarked_list, gc_queued_list, gc_marked_list, gc_free_list;
 extern int gc_alloced_bytes, gc_max_alloced_bytes, gc_marked_bytes, gc_marked_objs, gc_free_bytes;
