@@ -1,14 +1,22 @@
 // Drawing through the render device: the context's matrix is validated (sent if it
 // changed) before each device call. Images draw their frame as a sub-rectangle quad,
 // or as the device's whole-surface quad when the image is exactly its surface.
+#include <cstdlib>
+
 #include "framework/graphics.h"
+#include "framework/graphics_matrix.h"
 
 namespace {
 
-rt_graphics_Frame* rt_graphics_FrameOf(rt_graphics_Image* image, int frame) {
+[[noreturn]] __attribute__((noinline, cold)) void rt_graphics_FrameIndexError() {
+  Error(String("Image frame index out of range"));
+  std::abort();  // Error never returns; this only tells the compiler so
+}
+
+inline rt_graphics_Frame* rt_graphics_FrameOf(rt_graphics_Image* image, int frame) {
   // An index past the frames would read a stray pointer.
   if (static_cast<unsigned>(frame) >= static_cast<unsigned>(image->f_frames.Length())) {
-    Error(String("Image frame index out of range"));
+    rt_graphics_FrameIndexError();
   }
   return image->f_frames[frame];
 }
@@ -47,11 +55,11 @@ int rt_graphics_DrawImage(rt_graphics_Image* image, float x, float y, int frame)
   rt_graphics_Frame* f = rt_graphics_FrameOf(image, frame);
   rt_graphics_GraphicsContext* context = rt_graphics_context;
   if (context->f_transformed == 1) {
-    rt_graphics_PushMatrix();
-    rt_graphics_Transform(1, 0, 0, 1, x - image->f_handleX, y - image->f_handleY);
+    rt_graphics_PushMatrixOf(context);
+    rt_graphics_TransformOf(context, 1, 0, 0, 1, x - image->f_handleX, y - image->f_handleY);
     context->m_Validate();
     rt_graphics_DrawFrame(image, f, 0, 0);
-    rt_graphics_PopMatrix();
+    rt_graphics_PopMatrixOf(context);
   } else {
     // The identity stays untouched: the device draws the quad untransformed.
     context->m_Validate();
@@ -63,13 +71,14 @@ int rt_graphics_DrawImage(rt_graphics_Image* image, float x, float y, int frame)
 int rt_graphics_DrawImage2(rt_graphics_Image* image, float x, float y, float rotation, float scaleX, float scaleY,
                            int frame) {
   rt_graphics_Frame* f = rt_graphics_FrameOf(image, frame);
-  rt_graphics_PushMatrix();
-  rt_graphics_Transform(1, 0, 0, 1, x, y);
-  rt_graphics_Rotate(rotation);
-  rt_graphics_Transform(scaleX, 0, 0, scaleY, 0, 0);
-  rt_graphics_Transform(1, 0, 0, 1, -image->f_handleX, -image->f_handleY);
-  rt_graphics_context->m_Validate();
+  rt_graphics_GraphicsContext* context = rt_graphics_context;
+  rt_graphics_PushMatrixOf(context);
+  rt_graphics_TransformOf(context, 1, 0, 0, 1, x, y);
+  rt_graphics_RotateOf(context, rotation);
+  rt_graphics_TransformOf(context, scaleX, 0, 0, scaleY, 0, 0);
+  rt_graphics_TransformOf(context, 1, 0, 0, 1, -image->f_handleX, -image->f_handleY);
+  context->m_Validate();
   rt_graphics_DrawFrame(image, f, 0, 0);
-  rt_graphics_PopMatrix();
+  rt_graphics_PopMatrixOf(context);
   return 0;
 }
