@@ -292,10 +292,18 @@ int gxtkGraphics::DrawPoly(Array<float> points) {
 // ---- Flush and frame bracket ----
 
 void gxtkGraphics::FlushBatch() {
-  if (batchSurface) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
+  // Texturing is switched only when it changes between batches: toggling it around
+  // every draw call makes the GL driver revalidate its state each time.
+  bool textured = batchSurface != nullptr;
+  if (textured != texturingOn) {
+    if (textured) {
+      glEnable(GL_TEXTURE_2D);
+    } else {
+      glDisable(GL_TEXTURE_2D);
+    }
+    texturingOn = textured;
   }
+  if (textured) glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
   switch (batchKind) {
     case BATCH_POINTS:
       glDrawArrays(GL_POINTS, 0, batchCount);
@@ -314,7 +322,6 @@ void gxtkGraphics::FlushBatch() {
       ++drawCalls;
       break;
   }
-  if (batchSurface) glDisable(GL_TEXTURE_2D);
   batchCount = 0;
 }
 
@@ -349,6 +356,7 @@ void gxtkGraphics::BeginRender() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_TEXTURE_2D);
+  texturingOn = false;
   batchCount = 0;
 }
 

@@ -34,6 +34,7 @@ struct gxtkGraphics : gxtkObject {
   int batchKind;   // kind of the pending batch; meaningless while batchCount is 0
   int batchCount;  // primitives pending (vertices for a fan); 0 = empty
   gxtkSurface* batchSurface;  // borrowed, not traced: the batch never outlives a frame
+  bool texturingOn = false;   // GL_TEXTURE_2D as last set by this device
   long long drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
 
   // White, opaque, identity matrix, empty batch.
