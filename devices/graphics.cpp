@@ -192,6 +192,18 @@ inline void gxtkGraphics::PutQuad(Vertex* v, float x0, float y0, float x1, float
   v[0].color = v[1].color = v[2].color = v[3].color = color;
 }
 
+// Texture coordinates of a quad's corners, in the corner order of PutQuad.
+static inline void PutTexCoords(gxtkGraphics::Vertex* v, float u0, float v0, float u1, float v1) {
+  v[0].u = u0;
+  v[0].v = v0;
+  v[1].u = u1;
+  v[1].v = v0;
+  v[2].u = u1;
+  v[2].v = v1;
+  v[3].u = u0;
+  v[3].v = v1;
+}
+
 int gxtkGraphics::DrawPoint(float x, float y) {
   PutVertex(Append(BATCH_POINTS, kMaxVertices, nullptr, 1), x, y);
   return 0;
@@ -214,15 +226,7 @@ int gxtkGraphics::DrawSurface(gxtkSurface* surface, float x, float y) {
   float w = static_cast<float>(surface->Width());
   float h = static_cast<float>(surface->Height());
   PutQuad(v, x, y, x + w, y + h);
-  float u1 = w * surface->uScale, v1 = h * surface->vScale;
-  v[0].u = 0;
-  v[0].v = 0;
-  v[1].u = u1;
-  v[1].v = 0;
-  v[2].u = u1;
-  v[2].v = v1;
-  v[3].u = 0;
-  v[3].v = v1;
+  PutTexCoords(v, 0, 0, w * surface->uScale, h * surface->vScale);
   return 0;
 }
 
@@ -230,16 +234,8 @@ int gxtkGraphics::DrawSurface2(gxtkSurface* surface, float x, float y, int srcX,
                                int srcH) {
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
   PutQuad(v, x, y, x + srcW, y + srcH);
-  float u0 = srcX * surface->uScale, u1 = (srcX + srcW) * surface->uScale;
-  float v0 = srcY * surface->vScale, v1 = (srcY + srcH) * surface->vScale;
-  v[0].u = u0;
-  v[0].v = v0;
-  v[1].u = u1;
-  v[1].v = v0;
-  v[2].u = u1;
-  v[2].v = v1;
-  v[3].u = u0;
-  v[3].v = v1;
+  PutTexCoords(v, srcX * surface->uScale, srcY * surface->vScale, (srcX + srcW) * surface->uScale,
+               (srcY + srcH) * surface->vScale);
   return 0;
 }
 
