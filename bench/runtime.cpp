@@ -44,7 +44,11 @@ struct Holder : Object {
   void mark() override { f_slots.Enqueue(); }
 };
 
-Object* NewSmall(int i) {
+// Both churns build their objects the same way, in a function of their own, so neither
+// side pays a call the other does not, whatever the compiler would inline.
+#define CHURN_MAKER __attribute__((noinline))
+
+CHURN_MAKER Object* NewSmall(int i) {
   switch (i & 3) {
     case 0: return gc_new<Object>();
     case 1: return gc_new<Small<8>>();
@@ -71,21 +75,23 @@ void BM_ChurnCollected(benchmark::State& state) {
 }
 BENCHMARK(BM_ChurnCollected);
 
-// The same churn through the system allocator: 24..56-byte objects with a vtable.
+// The same churn through the system allocator: objects with a vtable, each the size of
+// its collected counterpart (header included), so both sides move the same bytes.
 struct PlainBase {
   virtual ~PlainBase() {}
 };
-template <int Extra>
+template <class Counterpart>
 struct Plain : PlainBase {
-  char pad[Extra];
+  char pad[sizeof(Counterpart) - sizeof(PlainBase)];
 };
+static_assert(sizeof(Plain<Object>) == sizeof(Object) && sizeof(Plain<Small<24>>) == sizeof(Small<24>));
 
-PlainBase* NewPlain(int i) {
+CHURN_MAKER PlainBase* NewPlain(int i) {
   switch (i & 3) {
-    case 0: return new Plain<16>;
-    case 1: return new Plain<24>;
-    case 2: return new Plain<32>;
-    default: return new Plain<48>;
+    case 0: return new Plain<Object>;
+    case 1: return new Plain<Small<8>>;
+    case 2: return new Plain<Small<16>>;
+    default: return new Plain<Small<24>>;
   }
 }
 

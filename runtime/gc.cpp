@@ -14,28 +14,20 @@ int gc_markbit = 1;
 gc_object gc_unmarked_list, gc_queued_list, gc_marked_list, gc_free_list;
 int gc_alloced_bytes, gc_max_alloced_bytes, gc_marked_bytes, gc_marked_objs, gc_free_bytes;
 int gc_force_sweep;
+gc_object* gc_cache[8];
 
 namespace {
 
-constexpr int kLargestCachedSize = 56;
 constexpr int kMarkObjectsPerStep = 2500;
 constexpr int kSweepThreshold = 4 * 1024 * 1024;
 constexpr int kFullCollectThreshold = 64 * 1024 * 1024;
 
-gc_object* gc_cache[8];
 int last_alloced;
 void (*root_marker)();
-
-// A cached block stays a bare gc_object (never a half-destroyed one), linked through next.
-void release_block(void* block, int size) {
-  if (size <= kLargestCachedSize) {
-    gc_object* cached = new (block) gc_object;
-    cached->next = gc_cache[size / 8];
-    gc_cache[size / 8] = cached;
-  } else {
-    std::free(block);
-  }
-}
+// The objects at the head of gc_queued_list up to this one were scanned in the current
+// step and belong on gc_marked_list; null when none. Moving them there as one splice
+// instead of one by one spares two list updates per scanned object.
+gc_object* scanned_last;
 
 bool list_empty(const gc_object& list) { return list.next == &list; }
 
@@ -56,11 +48,24 @@ void splice_to_tail(gc_object& src, gc_object& dst) {
   make_empty(src);
 }
 
+// Moves the scanned objects to the tail of gc_marked_list, in the order they were scanned.
+void move_scanned_to_marked() {
+  gc_object* last = scanned_last;
+  if (!last) return;
+  scanned_last = nullptr;
+  gc_object* first = gc_queued_list.next;
+  gc_object* rest = last->next;
+  gc_queued_list.next = rest;
+  rest->prev = &gc_queued_list;
+  first->prev = gc_marked_list.prev;
+  gc_marked_list.prev->next = first;
+  last->next = &gc_marked_list;
+  gc_marked_list.prev = last;
+}
+
 }  // namespace
 
 String Object::debug() { return String("+Object\n"); }
-
-void* gc_object::operator new(std::size_t size) { return gc_malloc(static_cast<int>(size)); }
 
 // Reached after a constructor threw and the object's bases were destroyed: the block is
 // made a bare gc_object again (its header bytes untouched) before gc_free reads them.
@@ -68,28 +73,24 @@ void gc_object::operator delete(void* p) { gc_free(::new (p) gc_object); }
 
 void gc_set_root_marker(void (*marker)()) { root_marker = marker; }
 
-void* gc_malloc(int size) {
-  // Every block holds at least the header (32 bytes on a 64-bit machine).
-  if (size < static_cast<int>(sizeof(gc_object))) size = sizeof(gc_object);
-  size = (size + 7) & ~7;
-  gc_flush_free(size);
-  gc_object* obj;
-  if (size <= kLargestCachedSize && gc_cache[size / 8]) {
-    obj = gc_cache[size / 8];
-    gc_cache[size / 8] = obj->next;
+// A cached block stays a bare gc_object (never a half-destroyed one), linked through next.
+void gc_release_block(gc_object* block, int size) {
+  if (size <= gc_largest_cached_size) {
+    gc_object* cached = ::new (static_cast<void*>(block)) gc_object;
+    cached->next = gc_cache[size / 8];
+    gc_cache[size / 8] = cached;
   } else {
-    void* block = std::malloc(size);
-    // Writing a header through null would crash somewhere far from the cause.
-    if (!block) fail("Out of memory");
-    // A bare gc_object until the class constructor runs over it: a block whose
-    // constructor never ran still destroys cleanly, and its header is a real object's.
-    obj = new (block) gc_object;
+    std::free(block);
   }
-  obj->flags = size | gc_markbit;
-  gc_append(&gc_unmarked_list, obj);
-  gc_alloced_bytes += size;
-  if (gc_alloced_bytes > gc_max_alloced_bytes) gc_max_alloced_bytes = gc_alloced_bytes;
-  return obj;
+}
+
+gc_object* gc_system_block(int size) {
+  void* block = std::malloc(size);
+  // Writing a header through null would crash somewhere far from the cause.
+  if (!block) fail("Out of memory");
+  // A bare gc_object until the class constructor runs over it: a block whose
+  // constructor never ran still destroys cleanly, and its header is a real object's.
+  return ::new (block) gc_object;
 }
 
 // Releases an object whose constructor failed. It was linked into a list and counted as
@@ -99,7 +100,7 @@ __attribute__((noinline)) void gc_free(gc_object* obj) {
   int size = obj->flags & ~7;
   gc_unlink(obj);
   gc_alloced_bytes -= size;
-  release_block(obj, size);
+  gc_release_block(obj, size);
 }
 
 void gc_flush_free(int size) {
@@ -113,18 +114,20 @@ void gc_flush_free(int size) {
       gc_free_bytes = 0;
       return;
     }
-    gc_unlink(obj);
+    gc_unlink_first_free(obj);
     int bytes = obj->flags & ~7;
     // Uncounted before the destructor runs: a destructor that allocates flushes again,
     // and must not find bytes claimed for an object no longer on the list.
     gc_free_bytes -= bytes;
     obj->~gc_object();
-    release_block(obj, bytes);
+    gc_release_block(obj, bytes);
   }
 }
 
 void gc_mark(gc_object* obj) {
   if ((obj->flags & 3) != gc_markbit) return;
+  // Objects scanned before this one in the current step go ahead of it.
+  move_scanned_to_marked();
   obj->flags ^= 1;
   gc_unlink(obj);
   gc_append(&gc_marked_list, obj);
@@ -160,14 +163,24 @@ void gc_collect() {
     sweep = true;
   }
 
-  while (!list_empty(gc_queued_list) && gc_marked_objs < limit) {
-    gc_object* obj = gc_queued_list.next;
-    gc_unlink(obj);
-    gc_append(&gc_marked_list, obj);
+  // Scans the queue in order. Each object stays in place while it is scanned and moves
+  // to gc_marked_list with the others at the end (or earlier, when gc_mark appends to
+  // that list), so the lists end as if each had moved before its mark() ran.
+  while (gc_marked_objs < limit) {
+    gc_object* obj = scanned_last ? scanned_last->next : gc_queued_list.next;
+    if (obj == &gc_queued_list) break;
+    scanned_last = obj;
+    // The walk chases next pointers through objects that have mostly left the first-level
+    // cache since they were queued. Neighbours in the queue were mostly allocated one
+    // after the other, from blocks recycled in free-list order, so they usually lie close
+    // together at rising addresses: asking for a line a little ahead hides most of the
+    // wait, and costs one instruction where the guess is wrong.
+    __builtin_prefetch(reinterpret_cast<char*>(obj) + 256);
     gc_marked_bytes += obj->flags & ~7;
     gc_marked_objs += 1;
     obj->mark();
   }
+  move_scanned_to_marked();
   if (list_empty(gc_queued_list) && allocated_since_sweep > kSweepThreshold) sweep = true;
 
   // The cycle ends even when nothing is white. Skipping it then would leave every marked

@@ -4,6 +4,7 @@
 // reference into a field, array element or global goes through gc_assign.
 #pragma once
 #include <cstddef>
+#include <new>
 #include <utility>
 
 struct String;
@@ -42,9 +43,14 @@ extern int gc_markbit;
 extern gc_object gc_unmarked_list, gc_queued_list, gc_marked_list, gc_free_list;
 extern int gc_alloced_bytes, gc_max_alloced_bytes, gc_marked_bytes, gc_marked_objs, gc_free_bytes;
 extern int gc_force_sweep;
+// Free blocks of 8..56 bytes, one stack per size/8, linked through next. Each block is a
+// bare gc_object, so its header stays a real object's while it waits.
+extern gc_object* gc_cache[8];
+
+constexpr int gc_largest_cached_size = 56;
 
 // Returns a block with its header filled in: white, at the tail of gc_unmarked_list.
-void* gc_malloc(int size);
+inline void* gc_malloc(int size);
 // Releases an object whose constructor failed: unlinked from its list and uncounted.
 void gc_free(gc_object* obj);
 // Destroys pending garbage until at least size bytes were released or none is left.
@@ -69,6 +75,76 @@ inline void gc_append(gc_object* list, gc_object* obj) {
   list->prev->next = obj;
   list->prev = obj;
 }
+
+// Unlinks the first object of gc_free_list. Its prev is always the sentinel, so the
+// sentinel is updated directly: a store through first->prev would keep the next
+// allocation's read of gc_free_list.next waiting until that store's address was known.
+inline void gc_unlink_first_free(gc_object* first) {
+  gc_object* rest = first->next;
+  gc_free_list.next = rest;
+  rest->prev = &gc_free_list;
+}
+
+// Allocation. Every collected object comes through here, so the common path is inline:
+// with the size known at compile time it folds to a few loads and stores around the one
+// destructor call that pays for the block. Anything unusual goes out of line.
+// gc_malloc(size) itself is defined below.
+
+// A block holds at least the header (32 bytes on a 64-bit machine), in steps of 8.
+constexpr int gc_block_size(int size) {
+  return ((size < static_cast<int>(sizeof(gc_object)) ? static_cast<int>(sizeof(gc_object)) : size) + 7) & ~7;
+}
+
+// A new block from the system allocator, a bare gc_object; fails the program when none.
+gc_object* gc_system_block(int size);
+// Gives a destroyed object's block to its cache stack, or back to the system allocator.
+void gc_release_block(gc_object* block, int size);
+
+inline gc_object* gc_pop_cached(int size) {
+  gc_object*& top = gc_cache[size / 8];
+  gc_object* block = top;
+  if (block) top = block->next;
+  return block;
+}
+
+// gc_flush_free(size) for a request about to be served. Usually the first pending
+// object alone pays for it (its size covers the request, or it holds every pending
+// byte); its block is then handed straight back when it is of the requested size class,
+// which is what pushing it on its cache stack and popping it again would give.
+// Returns that block, or null when the caller must take one.
+inline gc_object* gc_flush_for(int size) {
+  if (gc_free_bytes <= 0) return nullptr;
+  gc_object* first = gc_free_list.next;
+  int bytes = first->flags & ~7;  // 0 for the sentinel: an empty list goes the long way
+  if (bytes < size && bytes < gc_free_bytes) {
+    gc_flush_free(size);
+    return nullptr;
+  }
+  gc_unlink_first_free(first);
+  // Uncounted before the destructor runs, as in gc_flush_free.
+  gc_free_bytes -= bytes;
+  first->~gc_object();
+  if (bytes == size && size <= gc_largest_cached_size) return ::new (static_cast<void*>(first)) gc_object;
+  gc_release_block(first, bytes);
+  return nullptr;
+}
+
+inline void* gc_malloc(int size) {
+  size = gc_block_size(size);
+  gc_object* obj = gc_flush_for(size);
+  if (!obj && size <= gc_largest_cached_size) obj = gc_pop_cached(size);
+  if (!obj) obj = gc_system_block(size);
+  obj->flags = size | gc_markbit;
+  gc_append(&gc_unmarked_list, obj);
+  gc_alloced_bytes += size;
+  if (gc_alloced_bytes > gc_max_alloced_bytes) gc_max_alloced_bytes = gc_alloced_bytes;
+  // The compiler may drop stores made to an object just before its constructor runs
+  // (its lifetime starts there); this empty statement reads the header, so they stay.
+  asm volatile("" : : "m"(*obj));
+  return obj;
+}
+
+inline void* gc_object::operator new(std::size_t size) { return gc_malloc(static_cast<int>(size)); }
 
 // Grey-marking step: a white object moves to the queue to have its fields scanned.
 inline void gc_enqueue(gc_object* obj) {
