@@ -100,10 +100,12 @@ void BM_ChurnNewDelete(benchmark::State& state) {
   for (int i = 0; i < kLive; ++i) slots[i] = NewPlain(i);
   int n = 0;
   for (auto _ : state) {
+    // No DoNotOptimize on the slot: its "+m,r" operand can lose the store under GCC
+    // (seen with the sanitizers), leaving a deleted object in the slot. The slots are
+    // read again when they are replaced and at the end, so nothing can be left out.
     PlainBase*& slot = slots[n % kLive];
     delete slot;
     slot = NewPlain(n);
-    benchmark::DoNotOptimize(slot);
     ++n;
   }
   for (PlainBase* p : slots) delete p;
