@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   if (alcContext) alcDestroyContext(alcContext);
   if (alcDevice) alcCloseDevice(alcDevice);
   wnd_set_current(nullptr);
+  delete window;
   wnd_glfw_terminate();
   return 0;
 }

@@ -134,7 +134,10 @@ void paintSmoke(Painter& p, float spread, float puff, float alpha, Color tone, u
   const Vec2 c{8, 8};
   Rng rng(seed);
   for (int i = 0; i < 8; ++i) {
-    Vec2 at = c + rotated({0, -spread * rng.range(0.3f, 1.0f)}, i * 45.0f + rng.range(-15, 15));
+    // One draw per statement: the order of draws inside one call's arguments is up to the compiler.
+    float turn = rng.range(-15, 15);
+    float distance = rng.range(0.3f, 1.0f);
+    Vec2 at = c + rotated({0, -spread * distance}, i * 45.0f + turn);
     float r = puff * rng.range(0.75f, 1.15f);
     p.fill(circle(at, r), radial(at + Vec2{-r * 0.3f, -r * 0.3f}, r * 1.3f, shade(tone, 1.25f), shade(tone, 0.7f)),
            alpha);

@@ -133,6 +133,9 @@ bool GameSession::Start(bool trace) {
   options.stderrPath = dir_ + "/stderr.txt";
   if (trace && !strace_.empty()) {
     options.argv = {strace_, "-f", "-qq", "-e", "trace=openat", "-o", dir_ + "/openat.log", game_};
+    // LeakSanitizer cannot work under ptrace; in a sanitized build the untraced runs check leaks.
+    if (const char* asan = std::getenv("ASAN_OPTIONS"))
+      options.env.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
   } else {
     options.argv = {game_};
   }
