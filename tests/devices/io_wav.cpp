@@ -1,4 +1,5 @@
-// Sound test helpers: WAV fixtures, captured-WAV reading and loudness measurements.
+// Sound test helpers: WAV fixtures, decoding with the game's reader, captured-WAV reading
+// and loudness measurements.
 #include "io_wav.h"
 
 #include <unistd.h>
@@ -7,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "devices/sound_file.h"
+#include "runtime/string.h"
 
 namespace io_test {
 
@@ -200,6 +204,17 @@ double ZeroCrossingFrequency(const Capture& capture, int firstFrame, int lastFra
   }
   double seconds = static_cast<double>(lastFrame - firstFrame) / capture.hertz;
   return seconds > 0 ? crossings / seconds : 0;
+}
+
+Decoded DecodeSound(const std::string& path) {
+  Decoded d;
+  unsigned char* p = loadSound(String(path.c_str()), &d.length, &d.channels, &d.format, &d.hertz);
+  if (p) {
+    d.ok = true;
+    d.data.assign(p, p + static_cast<size_t>(d.length) * d.channels * d.format);
+    unloadSound(p);
+  }
+  return d;
 }
 
 }  // namespace io_test

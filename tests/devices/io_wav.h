@@ -55,4 +55,12 @@ std::vector<Span> SpansAbove(const std::vector<double>& rms, double level);
 // Frequency estimated from upward zero crossings of channel 0 between two frames.
 double ZeroCrossingFrequency(const Capture& capture, int firstFrame, int lastFrame);
 
+// A file decoded with the game's own reader; the out-parameters hold -7 when never written.
+struct Decoded {
+  bool ok = false;
+  int length = -7, channels = -7, format = -7, hertz = -7;
+  Bytes data;
+};
+Decoded DecodeSound(const std::string& path);
+
 }  // namespace io_test

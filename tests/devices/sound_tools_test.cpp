@@ -38,23 +38,6 @@ long Soxi(const char* flag, const std::string& path) {
   return std::atol(Shell(std::string("soxi ") + flag + " " + Quote(path) + " 2>/dev/null").c_str());
 }
 
-struct Decoded {
-  bool ok = false;
-  int length = 0, channels = 0, format = 0, hertz = 0;
-  Bytes data;
-};
-
-Decoded Load(const std::string& path) {
-  Decoded d;
-  unsigned char* p = loadSound(String(path.c_str()), &d.length, &d.channels, &d.format, &d.hertz);
-  if (p) {
-    d.ok = true;
-    d.data.assign(p, p + static_cast<size_t>(d.length) * d.channels * d.format);
-    unloadSound(p);
-  }
-  return d;
-}
-
 // What soxi says about a file must be what we decoded.
 void ExpectSoxiAgrees(const std::string& path, const Decoded& d) {
   EXPECT_EQ(d.channels, Soxi("-c", path));
@@ -99,7 +82,7 @@ TEST(SoundTools, WavsWrittenBySoxDecodeAsSoxReadsThem) {
                                 " synth 0.37 sine 300 sine 500 2>&1",
                             &ok);
     ASSERT_TRUE(ok) << log;
-    Decoded d = Load(path);
+    Decoded d = DecodeSound(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.format, c.bytesPerSample);
     ExpectSoxiAgrees(path, d);
@@ -116,7 +99,7 @@ TEST(SoundTools, AlsaUtilsWavsDecodeAsSoxReadsThem) {
   for (char* line = strtok_r(list.data(), "\n", &save); line; line = strtok_r(nullptr, "\n", &save)) {
     std::string path = line;
     SCOPED_TRACE(path);
-    Decoded d = Load(path);
+    Decoded d = DecodeSound(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.format, 2);
     ExpectSoxiAgrees(path, d);
@@ -139,7 +122,7 @@ TEST(SoundTools, FreedesktopOggVorbisSoundsDecodeAsSoxReadsThem) {
     SCOPED_TRACE(source);
     std::string path = TempDir() + "/theme.ogg";  // the extension chooses the decoder
     WriteFile(path, ReadFile(source));
-    Decoded d = Load(path);
+    Decoded d = DecodeSound(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.format, 2);
     ExpectSoxiAgrees(path, d);
@@ -163,7 +146,7 @@ TEST(SoundTools, OggWrittenBySoxDecodesAndAnythingElseNamedOggDoesNot) {
   bool ok = false;
   std::string log = Shell("sox -n -r 22050 -c 1 " + Quote(path) + " synth 0.5 sine 440 2>&1", &ok);
   ASSERT_TRUE(ok) << log;
-  Decoded d = Load(path);
+  Decoded d = DecodeSound(path);
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.channels, 1);
   EXPECT_EQ(d.hertz, 22050);
@@ -171,6 +154,6 @@ TEST(SoundTools, OggWrittenBySoxDecodesAndAnythingElseNamedOggDoesNot) {
 
   std::string fake = TempDir() + "/not_vorbis.ogg";
   WriteFile(fake, ToneWav(22050, 0.1, 440, 0.5));
-  EXPECT_FALSE(Load(fake).ok);
-  EXPECT_FALSE(Load(TempDir() + "/missing.ogg").ok);
+  EXPECT_FALSE(DecodeSound(fake).ok);
+  EXPECT_FALSE(DecodeSound(TempDir() + "/missing.ogg").ok);
 }

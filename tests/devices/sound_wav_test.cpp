@@ -16,27 +16,10 @@ using namespace io_test;
 
 namespace {
 
-struct Decoded {
-  bool ok = false;
-  int length = -7, channels = -7, format = -7, hertz = -7;  // -7: never written
-  Bytes data;
-};
-
-Decoded Load(const std::string& path) {
-  Decoded d;
-  unsigned char* p = loadSound(String(path.c_str()), &d.length, &d.channels, &d.format, &d.hertz);
-  if (p) {
-    d.ok = true;
-    d.data.assign(p, p + d.length * d.channels * d.format);
-    unloadSound(p);
-  }
-  return d;
-}
-
 Decoded LoadBytes(const std::string& name, const Bytes& file) {
   std::string path = TempDir() + "/" + name;
   WriteFile(path, file);
-  return Load(path);
+  return DecodeSound(path);
 }
 
 Bytes Fmt16Stereo(int extra = 0) { return Chunk("fmt ", FmtPayload(1, 2, 22050, 16, extra)); }
@@ -49,7 +32,7 @@ int PeakGrowthMiB(const std::string& path) {
   if (pid == 0) {
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
-    bool ok = Load(path).ok;
+    bool ok = DecodeSound(path).ok;
     getrusage(RUSAGE_SELF, &after);
     long growth = (after.ru_maxrss - before.ru_maxrss) / 1024;
     _exit(ok ? 255 : static_cast<int>(growth > 250 ? 250 : growth));
@@ -182,7 +165,7 @@ TEST(SoundWav, AbsurdlyLargeDataChunkIsRejectedEvenWhenTheFileHoldsIt) {
   Bytes header = Riff({Fmt16Stereo(), ChunkWithSize("data", size, {})});
   WriteFile(path, header);
   ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(header.size() + size)), 0);
-  EXPECT_FALSE(Load(path).ok);
+  EXPECT_FALSE(DecodeSound(path).ok);
   std::remove(path.c_str());
 
   // Well below the limit the same layout loads.
@@ -190,7 +173,7 @@ TEST(SoundWav, AbsurdlyLargeDataChunkIsRejectedEvenWhenTheFileHoldsIt) {
   Bytes smallHeader = Riff({Fmt16Stereo(), ChunkWithSize("data", small, {})});
   WriteFile(path, smallHeader);
   ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(smallHeader.size() + small)), 0);
-  Decoded d = Load(path);
+  Decoded d = DecodeSound(path);
   EXPECT_TRUE(d.ok);
   EXPECT_EQ(d.length, static_cast<int>(small / 4));
   std::remove(path.c_str());
@@ -227,12 +210,12 @@ TEST(SoundWav, DecoderIsChosenByTheLowerCasedExtension) {
     SCOPED_TRACE(c.name);
     std::string path = dir + "/" + c.name;
     WriteFile(path, wav);
-    EXPECT_EQ(Load(path).ok, c.loads);
+    EXPECT_EQ(DecodeSound(path).ok, c.loads);
   }
   // The last dot belongs to a folder name: no extension, whatever the file holds.
   std::string folder = dir + "/a.wav";
   mkdir(folder.c_str(), 0755);
   WriteFile(folder + "/c", wav);
-  EXPECT_FALSE(Load(folder + "/c").ok);
-  EXPECT_FALSE(Load(dir + "/missing.wav").ok);
+  EXPECT_FALSE(DecodeSound(folder + "/c").ok);
+  EXPECT_FALSE(DecodeSound(dir + "/missing.wav").ok);
 }
