@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "empty_dir.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
 class ControlsTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
   GameDriver driver;  // 640 x 480: one window pixel per logical pixel
   rt_ZAP_MyApp* game = nullptr;
 

@@ -2,14 +2,14 @@
 // arguments, and the limit of 2499 records per frame.
 #include <gtest/gtest.h>
 
-#include "empty_dir.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
 class DrawListTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
   GameDriver driver;
   rt_ZAP_MyApp* game = nullptr;
 

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <string>
 
-#include "empty_dir.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
 class LoaderTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;  // no data/ at all
+  TempWorkingDir dir;  // no data/ at all
 };
 
 struct Level {

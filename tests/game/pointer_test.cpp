@@ -3,8 +3,8 @@
 // clear only once nothing is pressed.
 #include <gtest/gtest.h>
 
-#include "empty_dir.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int kNone = -3717;
 
 class PointerTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
   GameDriver driver{1280, 960};  // scale 2: window pixels are twice the logical ones
   rt_ZAP_MyApp* game() { return driver.game; }
 

@@ -3,15 +3,15 @@
 // draw record through a recording graphics device.
 #include <gtest/gtest.h>
 
-#include "empty_dir.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
 class RenderTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
 };
 
 TEST_F(RenderTest, ScaleRuleFillsTheWindowWithinTheDesignSize) {

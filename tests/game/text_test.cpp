@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "empty_dir.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct Glyph {
 
 class TextTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
   GameDriver driver;
   rt_ZAP_MyApp* game = nullptr;
 

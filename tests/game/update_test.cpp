@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "empty_dir.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
+#include "support/temp_working_dir.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ rt_ZAP_MyApp* MakeLoggingGame() { return gc_new<LoggingGame>(); }
 
 class UpdateTest : public ::testing::Test {
  protected:
-  EmptyWorkingDir dir;
+  TempWorkingDir dir;
   GameDriver driver{640, 480, MakeLoggingGame};
   LoggingGame* game() { return static_cast<LoggingGame*>(driver.game); }
 

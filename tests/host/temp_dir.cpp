@@ -1,28 +1,11 @@
-// TempWorkingDir and file helpers for the host's file tests.
+// File helpers for the host's file tests (see temp_dir.h).
 #include "temp_dir.h"
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-
-TempWorkingDir::TempWorkingDir() {
-  char cwd[4096];
-  if (getcwd(cwd, sizeof cwd)) previous_ = cwd;
-  char name[] = "/tmp/zorblat-host-XXXXXX";
-  if (mkdtemp(name)) path_ = name;
-  if (path_.empty() || chdir(path_.c_str()) != 0) std::abort();
-}
-
-TempWorkingDir::~TempWorkingDir() {
-  if (!previous_.empty() && chdir(previous_.c_str()) != 0) std::abort();
-  std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   FILE* file = std::fopen(path.c_str(), "wb");

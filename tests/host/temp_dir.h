@@ -1,19 +1,10 @@
-// A fresh temporary directory made the working directory for one test, and the
-// helpers the file tests share. The previous working directory is restored after.
+// File helpers the host's file tests share, beside the temporary working directory
+// they run in (TempWorkingDir, from the test support).
 #pragma once
 #include <string>
 #include <vector>
 
-class TempWorkingDir {
- public:
-  TempWorkingDir();
-  ~TempWorkingDir();
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-  std::string previous_;
-};
+#include "support/temp_working_dir.h"
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadBytes(const std::string& path);
