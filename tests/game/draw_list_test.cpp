@@ -1,25 +1,10 @@
 // The draw state and the draw list: what each record holds, the -3717 "no value"
 // arguments, and the limit of 2499 records per frame.
-#include <gtest/gtest.h>
-
-#include "support/game_driver.h"
-#include "support/temp_working_dir.h"
+#include "draw_record_fixture.h"
 
 namespace {
 
-class DrawListTest : public ::testing::Test {
- protected:
-  TempWorkingDir dir;
-  GameDriver driver;
-  rt_ZAP_MyApp* game = nullptr;
-
-  void SetUp() override {
-    driver.Create();
-    game = driver.game;
-    game->m_CLS2D(0, 0, 0, 1);
-  }
-  float At(int record, int field) { return game->f_drawList[15 * record + field]; }
-};
+class DrawListTest : public DrawRecordTest {};
 
 TEST_F(DrawListTest, RecordsHoldKindPositionStateAndColour) {
   game->m_SetCol(10, 20, 30, 0.5f);

@@ -1,12 +1,9 @@
 // Bitmap text layout (alignment, rotation, the backslash-n line break, glyph frames)
 // and m_rstr's right alignment. The font is slot 90 with a 7 x 10 character advance,
 // as the loader records it even when the font file is missing.
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "support/game_driver.h"
-#include "support/temp_working_dir.h"
+#include "draw_record_fixture.h"
 
 namespace {
 
@@ -14,23 +11,13 @@ struct Glyph {
   float frame, x, y;
 };
 
-class TextTest : public ::testing::Test {
+class TextTest : public DrawRecordTest {
  protected:
-  TempWorkingDir dir;
-  GameDriver driver;
-  rt_ZAP_MyApp* game = nullptr;
-
-  void SetUp() override {
-    driver.Create();
-    game = driver.game;
-    game->m_CLS2D(0, 0, 0, 1);
-  }
-
   std::vector<Glyph> Glyphs() {
     std::vector<Glyph> out;
-    for (int k = 0; k + 15 <= game->f_drawCount; k += 15) {
-      EXPECT_EQ(game->f_drawList[k], 90);  // every record is a font glyph
-      out.push_back({game->f_drawList[k + 6], game->f_drawList[k + 1], game->f_drawList[k + 2]});
+    for (int r = 0; 15 * (r + 1) <= game->f_drawCount; ++r) {
+      EXPECT_EQ(At(r, 0), 90);  // every record is a font glyph
+      out.push_back({At(r, 6), At(r, 1), At(r, 2)});
     }
     return out;
   }
