@@ -5,37 +5,7 @@
 
 #include "gl_fixture.h"
 #include "host/window.h"
-
-namespace {
-
-// A window reporting a fixed size (0 x 0 is what an iconified window reports).
-class SizedWindow : public Window {
- public:
-  SizedWindow(int w, int h) : w_(w), h_(h) {}
-  bool IsOpen() override { return true; }
-  bool IsActive() override { return true; }
-  bool IsIconified() override { return w_ == 0; }
-  void GetSize(int* width, int* height) override {
-    *width = w_;
-    *height = h_;
-  }
-  void SwapBuffers() override {}
-  void SetCallbacks(const WindowCallbacks&) override {}
-  void SetKeyRepeat(bool) override {}
-  void SetAutoPollEvents(bool) override {}
-  void PollEvents() override {}
-  void WaitEvents() override {}
-  double Time() override { return 0; }
-  void Sleep(double) override {}
-  void GetMousePos(int* x, int* y) override { *x = *y = 0; }
-  int JoystickAxes(float*, int) override { return 0; }
-  int JoystickButtons(unsigned char*, int) override { return 0; }
-
- private:
-  int w_, h_;
-};
-
-}  // namespace
+#include "support/fake_window.h"
 
 TEST_F(GlTest, ValidateNeedsAWindowWithAPositiveSize) {
   struct SizeCase {
@@ -45,7 +15,9 @@ TEST_F(GlTest, ValidateNeedsAWindowWithAPositiveSize) {
   Window* real = wnd_current();
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-    SizedWindow window(c.w, c.h);
+    FakeWindow window;
+    window.width = c.w;
+    window.height = c.h;
     wnd_set_current(&window);
     EXPECT_EQ(g->Validate(), c.valid);
     EXPECT_EQ(g->Width(), c.w);
