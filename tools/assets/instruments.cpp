@@ -49,8 +49,6 @@ Sound harmonicLoop(int midi, const std::function<float(int)>& amp, int maxHarmon
 
 int harmonicsBelow(float hz, float limit) { return std::max(1, static_cast<int>(limit / hz)); }
 
-float sampleTime(size_t i) { return static_cast<float>(i) / kRate; }
-
 // Six detuned square waves through a high-pass: the classic metallic hat.
 float metal(std::vector<Osc>& oscs, float brightness) {
   static const float freqs[6] = {205.3f, 304.4f, 369.6f, 522.7f, 540.0f, 800.0f};
@@ -65,8 +63,7 @@ Sound drum(int kit, int pad) {
   Osc o1, o2;
   std::vector<Osc> bank(6);
   auto render = [](float seconds, const std::function<float(float)>& at) {
-    Sound s = silence(seconds);
-    for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = at(sampleTime(i));
+    Sound s = synthesise(seconds, at);
     softEdges(s, 0.0005f, 0.01f);
     return s;
   };

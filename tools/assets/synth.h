@@ -20,6 +20,18 @@ inline Sound silence(float seconds) {
   return s;
 }
 
+// Seconds from the start of a buffer to sample i.
+inline float sampleTime(size_t i) { return static_cast<float>(i) / kRate; }
+
+// A buffer of the given length whose sample at time t is at(t), asked in time order
+// (oscillators and filters inside `at` carry state from one sample to the next).
+template <class Sample>
+Sound synthesise(float seconds, Sample&& at) {
+  Sound s = silence(seconds);
+  for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = at(sampleTime(i));
+  return s;
+}
+
 // Exponential decay with time constant tau, after a linear attack.
 inline float decayEnv(float t, float attack, float tau) {
   if (t < 0) return 0;
