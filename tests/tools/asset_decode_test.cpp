@@ -47,8 +47,9 @@ TEST(GeneratedAssetsDecode, EveryWavLoadsWithTheGamesReaderAsItsHeaderSays) {
       // A canonical 44-byte header followed by length frames and nothing else.
       const size_t bytes = static_cast<size_t>(length) * channels * format;
       EXPECT_EQ(44 + bytes, readFile(path).size());
-      if (bytes == header.samples.size() * sizeof(int16_t))
+      if (bytes == header.samples.size() * sizeof(int16_t)) {
         EXPECT_EQ(std::memcmp(data, header.samples.data(), bytes), 0) << "samples differ from the file's";
+      }
       unloadSound(data);
     }
   }
