@@ -103,12 +103,18 @@ TEST_F(ControlsTest, ICadeLettersHoldAndReleaseLogicalKeys) {
       driver.Char(lower ? l.press - 'A' + 'a' : l.press);
       driver.Update();
       EXPECT_EQ(game->f_padKeys[l.entry], 2) << what;
-      if (l.logicalKey >= 0) EXPECT_EQ(game->m_PlayKey(l.logicalKey), 1) << what;
-      if (l.entry == 14) EXPECT_EQ(game->m_PlayKey(14), 0) << what;
+      if (l.logicalKey >= 0) {
+        EXPECT_EQ(game->m_PlayKey(l.logicalKey), 1) << what;
+      }
+      if (l.entry == 14) {
+        EXPECT_EQ(game->m_PlayKey(14), 0) << what;
+      }
       driver.Char(lower ? l.release - 'A' + 'a' : l.release);
       driver.Update();
       EXPECT_EQ(game->f_padKeys[l.entry], 0) << what;
-      if (l.logicalKey >= 0) EXPECT_EQ(game->m_PlayKey(l.logicalKey), 0) << what;
+      if (l.logicalKey >= 0) {
+        EXPECT_EQ(game->m_PlayKey(l.logicalKey), 0) << what;
+      }
     }
   }
 }
