@@ -8,13 +8,6 @@ int rt_ZAP_MyApp::m_Load() { return 0; }
 // Arrives with the saved-state work.
 int rt_ZAP_MyApp::m_Save() { return 0; }
 
-// The title menu arrives with the menu work.
-int rt_ZAP_MyApp::m_Menu() { return 0; }
-// Filing a finished game arrives with the menu work.
-int rt_ZAP_MyApp::m_LoadMenu() { return 0; }
-// The credits box arrives with the menu work.
-int rt_ZAP_MyApp::m_CreditBox() { return 0; }
-
 // Sound effects arrive with the game-play work.
 int rt_ZAP_MyApp::m_PlaySFX(int, float, float, float) { return 0; }
 // The game's random whole numbers arrive with the game-play work.

@@ -1,0 +1,171 @@
+// The title menu: one update records the whole screen (backdrop layers and logo that
+// slide in, the score panel with the best and recent lists, the sound switch, the play
+// button, the iCade switch and the maker's logo that opens the credits box) and acts on
+// its buttons and the action keys. Relies on the draw helpers, m_Button, m_PlayKey,
+// m_iCade and m_PlaySFX; the logical screen size comes from the last render.
+#include "game/app.h"
+#include "game/globals.h"
+
+namespace {
+
+constexpr int kModeNewGame = 11;
+constexpr int kSoundSetting = 5;  // element of f_settings
+constexpr int kMenuTable = 2;     // the only highscore table the game shows and fills
+
+// Image slots and frames.
+constexpr int kBackdropSlot = 99;  // frames 0, 1, 2: three layers
+constexpr int kLogoSlot = 98;
+constexpr int kIconsSlot = 97;
+constexpr int kSoundOnFrame = 4, kSoundOffFrame = 5;
+constexpr int kButtonsSlot = 95;
+constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;
+constexpr int kICadeSlot = 92;       // frame 0 off, 1 on
+constexpr int kMakerLogoSlot = 93;   // the credits button
+
+// Sounds.
+constexpr int kBlipSound = 98;
+constexpr int kConfirmSound = 99;
+
+// Any of these logical keys starts a game; asked in this order.
+constexpr int kActionKeys[] = {10, 11, 12, 13, 14, 15, 16, 17};
+
+constexpr float kPanelWidth = 140;
+constexpr int kMaxRows = 10;       // each list holds ten scores
+constexpr int kScoreDigits = 11;   // a list row: the score right-aligned in this many characters
+
+// One list: its heading, then one row per score from `first` on, each after a line break.
+String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
+  String text = game->f_rows == 1 ? String(single) : String(heading) + String(game->f_rows);
+  for (int r = 0; r < game->f_rows; ++r) {
+    text = text + String("\\n") + game->m_rstr(game->f_scores[first + r], kScoreDigits, String(" "));
+  }
+  return text;
+}
+
+// The sound switch flips between on (1) and off (0); the other stored values (2 and
+// 3, set by the pause menu) become off.
+int FlippedSoundSetting(int setting) {
+  const int flipped = 1 - setting;
+  return flipped < 0 || flipped > 1 ? 0 : flipped;
+}
+
+// The press that starts a game is used up; the rest of the update still runs.
+void StartGame(rt_ZAP_MyApp* game) {
+  game->f_mode = kModeNewGame;
+  game->f_pointerLatch = 1;
+  game->f_keyLatch = 1;
+  game->m_PlaySFX(kBlipSound, 1, 0.5f, 0);
+}
+
+}  // namespace
+
+int rt_ZAP_MyApp::m_Menu() {
+  const float w = rt_ZAP_jscrw;
+  const float h = rt_ZAP_jscrh;
+  const bool boxOpen = f_creditsOpen != 0 || f_badgesOpen != 0;
+
+  // 1-3. Fresh recording on dark blue; one step of the slide-in.
+  m_CLS2D(0, 0, 80, 1);
+  if (f_menuSlide < 0) f_menuSlide += 1;
+  const float s = static_cast<float>(f_menuSlide);
+  f_panelWidth = kPanelWidth;
+
+  // 4. Backdrop: three layers sliding at different speeds for depth.
+  m_ResetDraw();
+  m_SetSize(3);
+  m_DrawImg(kBackdropSlot, w / 2, h / 2 + 16 * s, 0);
+  m_SetSize(2);
+  m_Alpha(1);
+  m_DrawImg(kBackdropSlot, 0.4f * w + 20 * s, h / 2, 2);
+  m_SetSize(3);
+  m_Alpha(1);
+  m_DrawImg(kBackdropSlot, w / 2, h / 2 - 24 * s, 1);
+
+  // 5. Logo.
+  m_SetSize(1);
+  m_DrawImg(kLogoSlot, 0.4f * w, 0.2f * h + 12 * s, 0);
+
+  // 6. Score panel.
+  const float panelX = w - kPanelWidth - 4 * s;
+  m_SetCol(0, 0, 0, 0.4f);
+  m_Rect(panelX, 0, kPanelWidth, h);
+
+  // 7. Sound switch: works even while a box is open; the picture follows next update.
+  m_ResetDraw();
+  m_SetSize(2);
+  m_SetCol(50, 250, 50, 1);
+  const int soundFrame = f_settings[kSoundSetting] != 0 ? kSoundOnFrame : kSoundOffFrame;
+  const float soundX = f_landscape == 1 ? 32 + 4 * s : static_cast<float>(static_cast<int>(w / 2));
+  const float soundY = f_landscape == 1 ? static_cast<float>(static_cast<int>(h / 2)) : 32 + 4 * s;
+  if (m_Button(kIconsSlot, soundX, soundY, soundFrame) && f_pointerLatch == 0) {
+    f_settings[kSoundSetting] = FlippedSoundSetting(f_settings[kSoundSetting]);
+    f_pointerLatch = 1;
+    m_PlaySFX(kBlipSound, 1, 0.5f, 0);
+  }
+
+  // 8-9. List style, and as many rows as fit in the lower half above the margin.
+  m_SetCol(255, 200, 100, 1);
+  m_SetSize(1.5f);
+  f_rowHeight = static_cast<int>(static_cast<float>(f_imageInfo[3 * f_fontSlot + 1]) * f_drawSizeY);
+  const int room = static_cast<int>((h - 90) - h * 0.5f);
+  f_rows = f_rowHeight > 0 ? room / f_rowHeight : 1;  // no font height recorded: one row
+  if (f_rows < 1) f_rows = 1;
+  if (f_rows > kMaxRows) f_rows = kMaxRows;
+
+  // 10-11. Best and recent scores of the table in use.
+  const int best = 10 * (f_scoreTable - 1);
+  const int recent = best + 30;
+  const String bestText = ScoreList(this, "Top ", "Highscore", best);
+  if (!boxOpen) m_Text(panelX + 20, 60, bestText, 0, 0);
+  m_SetCol(200, 255, 100, 1);
+  m_SetSize(1.5f);
+  const String recentText = ScoreList(this, "Last ", "Last", recent);
+  if (!boxOpen) m_Text(panelX + 20, h * 0.5f + 20, recentText, 0, 0);
+
+  // 12. Play button, with its highlight over it.
+  m_ResetDraw();
+  m_SetSize(1.5f);
+  m_Alpha(1);
+  const float playX = f_landscape == 1 ? 0.4f * w : 0.3f * w;
+  const float playY = (f_landscape == 1 ? 0.7f * h : 0.65f * h) - 12 * s;
+  if (m_Button(kButtonsSlot, playX, playY, kPlayFrame) && f_pointerLatch == 0 && !boxOpen) {
+    StartGame(this);
+    f_scoreTable = kMenuTable;
+  }
+  if (f_scoreTable == kMenuTable) {
+    m_Alpha(0.75f);
+    m_DrawImg(kButtonsSlot, playX, playY, kPlayHighlightFrame);
+  }
+  m_ResetDraw();
+
+  // 13.
+  f_scoreTable = kMenuTable;
+
+  // 14. Any action key starts a game too.
+  bool actionKey = false;
+  for (int key : kActionKeys) {
+    if (m_PlayKey(key)) {
+      actionKey = true;
+      break;
+    }
+  }
+  if (actionKey && f_keyLatch == 0 && !boxOpen) StartGame(this);
+
+  // 15. iCade switch: the frame shows the mode.
+  m_ResetDraw();
+  if (m_Button(kICadeSlot, w - 38, 38 + 4 * s, static_cast<float>(rt_ZAP_iCadeControls)) && !boxOpen &&
+      f_pointerLatch == 0) {
+    f_pointerLatch = 1;
+    m_iCade(rt_ZAP_iCadeControls == 0 ? 1 : 0);
+    m_PlaySFX(kConfirmSound, 1, 1, 0);
+  }
+
+  // 16. The maker's logo opens the credits box.
+  m_SetSize(0.5f);
+  if (m_Button(kMakerLogoSlot, w - 70, h - 40 - 4 * s, 0) && f_pointerLatch == 0 && !boxOpen) {
+    f_pointerLatch = 1;
+    m_PlaySFX(kConfirmSound, 1, 1, 0);
+    f_creditsOpen = 1;
+  }
+  return 0;
+}

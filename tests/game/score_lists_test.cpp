@@ -1,0 +1,120 @@
+// Filing a finished game: the score enters the best list of the table in use only when
+// it beats an entry (ties keep the older score ahead), always becomes the newest
+// recent score, and the state is saved afterwards; the menu then shows it.
+#include <array>
+
+#include "menu_fixture.h"
+
+namespace {
+
+using Ten = std::array<int, 10>;
+
+class ScoreListsTest : public MenuTest {
+ protected:
+  Ten Best(int table) { return Read(10 * (table - 1)); }
+  Ten Recent(int table) { return Read(10 * (table - 1) + 30); }
+  void Fill(int first, const Ten& values) {
+    for (int i = 0; i < 10; ++i) game()->f_scores[first + i] = values[i];
+  }
+  Ten Read(int first) {
+    Ten t;
+    for (int i = 0; i < 10; ++i) t[i] = game()->f_scores[first + i];
+    return t;
+  }
+};
+
+TEST_F(ScoreListsTest, ScoreEntersBothListsOfTableTwo) {
+  struct Case {
+    const char* what;
+    Ten best;
+    int score;
+    Ten bestAfter;
+  };
+  const Ten full = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+  const Case cases[] = {
+      {"zero on an empty table", {}, 0, {}},
+      {"first score", {}, 100, {100}},
+      {"tie goes after the equal scores", {50, 40, 40, 10}, 40, {50, 40, 40, 40, 10}},
+      {"below a full table", full, 5, full},
+      {"equal to the last of a full table", full, 10, full},
+      {"just beats the last", full, 15, {100, 90, 80, 70, 60, 50, 40, 30, 20, 15}},
+      {"best of all; the last drops out", full, 1000, {1000, 100, 90, 80, 70, 60, 50, 40, 30, 20}},
+      {"middle", full, 55, {100, 90, 80, 70, 60, 55, 50, 40, 30, 20}},
+  };
+  const Ten recent = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const Ten other = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  for (const Case& c : cases) {
+    game()->saves.clear();
+    game()->posted.clear();
+    for (int first : {0, 20, 30, 50}) Fill(first, other);  // tables 1 and 3
+    for (int k = 60; k < 150; ++k) game()->f_scores[k] = -5;  // not part of any table
+    Fill(10, c.best);
+    Fill(40, recent);
+    game()->f_score = c.score;
+    game()->m_LoadMenu();
+
+    EXPECT_EQ(Best(2), c.bestAfter) << c.what;
+    const Ten recentAfter = {c.score, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // newest first; 10 drops out
+    EXPECT_EQ(Recent(2), recentAfter) << c.what;
+    for (int t : {1, 3}) {
+      EXPECT_EQ(Best(t), other) << c.what << " table " << t;
+      EXPECT_EQ(Recent(t), other) << c.what << " table " << t;
+    }
+    for (int k = 60; k < 150; ++k) ASSERT_EQ(game()->f_scores[k], -5) << c.what << " entry " << k;
+
+    // The table's best score is posted, then the state saved once with both lists filed.
+    ASSERT_EQ(game()->posted.size(), 1u) << c.what;
+    EXPECT_EQ(game()->posted[0], std::make_pair(2, c.bestAfter[0])) << c.what;
+    ASSERT_EQ(game()->saves.size(), 1u) << c.what;
+    EXPECT_EQ(game()->saves[0][10], c.bestAfter[0]) << c.what;
+    EXPECT_EQ(game()->saves[0][40], c.score) << c.what;
+  }
+}
+
+TEST_F(ScoreListsTest, FilesIntoTheTableInUse) {
+  game()->f_scoreTable = 3;
+  game()->f_score = 12;
+  game()->m_LoadMenu();
+  EXPECT_EQ(game()->f_scores[20], 12);
+  EXPECT_EQ(game()->f_scores[50], 12);
+  EXPECT_EQ(Best(2), Ten{});
+  EXPECT_EQ(Recent(2), Ten{});
+
+  // A table number outside 1..3 would file outside the tables: nothing is filed.
+  for (int table : {0, 4, -1}) {
+    game()->f_scoreTable = table;
+    game()->f_score = 99;
+    game()->m_LoadMenu();
+    for (int k = 0; k < 150; ++k) {
+      ASSERT_EQ(game()->f_scores[k], k == 20 || k == 50 ? 12 : 0) << "table " << table << " entry " << k;
+    }
+  }
+}
+
+TEST_F(ScoreListsTest, ElevenGamesInARow) {
+  for (int gameNumber = 1; gameNumber <= 11; ++gameNumber) {
+    game()->f_score = 10 * gameNumber;
+    game()->m_LoadMenu();
+  }
+  EXPECT_EQ(Best(2), (Ten{110, 100, 90, 80, 70, 60, 50, 40, 30, 20}));
+  EXPECT_EQ(Recent(2), (Ten{110, 100, 90, 80, 70, 60, 50, 40, 30, 20}));
+  EXPECT_EQ(game()->saves.size(), 11u);
+}
+
+TEST_F(ScoreListsTest, BackToTheMenuFilesSavesAndShowsTheScore) {
+  game()->f_mode = 2;
+  game()->f_score = 4321;
+  driver->Frame();
+  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_scores[10], 4321);
+  EXPECT_EQ(game()->f_scores[40], 4321);
+  EXPECT_EQ(game()->saves.size(), 1u);
+
+  Forget();
+  driver->Frame();
+  ASSERT_EQ(game()->texts.size(), 2u);
+  EXPECT_EQ(game()->texts[0].text.substr(0, 19), "Top 10\\n       4321");
+  EXPECT_EQ(game()->texts[1].text.substr(0, 20), "Last 10\\n       4321");
+}
+
+}  // namespace
