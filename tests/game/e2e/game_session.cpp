@@ -178,6 +178,19 @@ void GameSession::Click(int x, int y) {
   Xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void GameSession::KeyHeld(const std::string& name) {
+  std::string w = std::to_string(window_);
+  Xdotool({"windowfocus", "--sync", w});
+  Xdotool({"keydown", name, "sleep", "0.1", "keyup", name});
+}
+
+void GameSession::ClickHeld(int x, int y) {
+  std::string w = std::to_string(window_);
+  Xdotool({"windowfocus", "--sync", w});
+  Xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.1",
+           "mouseup", "1"});
+}
+
 void GameSession::MoveWindow(int x, int y) {
   Xdotool({"windowmove", std::to_string(window_), std::to_string(x), std::to_string(y)});
 }

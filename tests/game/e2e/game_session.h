@@ -36,6 +36,10 @@ class GameSession {
   // Input through XTEST, as a player gives it. Key names are xdotool's ("space", "Escape").
   void Key(const std::string& name);
   void Click(int x, int y);  // window pixels, left button
+  // The same, held down for a tenth of a second as a person's press is: the game reads
+  // what is down once per update, so a press and release between two updates is missed.
+  void KeyHeld(const std::string& name);
+  void ClickHeld(int x, int y);
   void MoveWindow(int x, int y);
   void Resize(int width, int height);
   bool WindowSize(int* width, int* height);

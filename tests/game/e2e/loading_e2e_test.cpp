@@ -1,5 +1,5 @@
 // The real game as a player sees it: the loading screen with its turning dots, the
-// end of loading, and a resize to 1280 x 1280 that reloads every asset from the
+// end of loading, and a resize to 1280 x 360 that reloads every asset from the
 // level-4 files behind the loading screen before the game goes on.
 #include <gtest/gtest.h>
 
@@ -22,11 +22,21 @@ bool IsLoadingScreen(const Screenshot& shot) {
          Near(shot.At(4, h / 2), kLoadingBand, 3) && Near(shot.At(4, h - 5), kLoadingBackground, 2);
 }
 
-// Shots back to back for `seconds`.
-std::vector<Screenshot> Burst(GameSession& session, double seconds, const std::string& label) {
+// Shots back to back until the loading screen has come and gone, or for at most
+// `limit` seconds: how many loading frames a fixed burst catches depends on how busy
+// the machine is, while this sees the whole of the loading.
+std::vector<Screenshot> ShotsThroughLoading(GameSession& session, double limit, const std::string& label) {
   std::vector<Screenshot> shots;
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) shots.push_back(session.Shot(label));
+  bool seen = false;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+  while (std::chrono::steady_clock::now() < end) {
+    shots.push_back(session.Shot(label));
+    if (IsLoadingScreen(shots.back())) {
+      seen = true;
+    } else if (seen) {
+      break;
+    }
+  }
   return shots;
 }
 
@@ -58,7 +68,7 @@ TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
   ASSERT_TRUE(session.Start(/*trace=*/true)) << session.unavailable();
 
   // The loading screen comes up and its dots turn.
-  std::vector<Screenshot> first = Burst(session, 1.0, "start");
+  std::vector<Screenshot> first = ShotsThroughLoading(session, 10, "start");
   int loading = 0, changes = 0;
   CountLoadingFrames(first, &loading, &changes);
   EXPECT_GE(loading, 2) << "the loading screen was not seen";
@@ -71,22 +81,26 @@ TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
   ASSERT_TRUE(session.WaitStill(0.3, 10)) << "loading did not end";
   ASSERT_TRUE(session.Running());
 
-  // Input reaches the game without harm.
-  session.Key("space");
+  // Input reaches the game without harm (a key that does nothing on the title menu:
+  // space would start a game).
+  session.Key("Left");
   session.Click(320, 240);
   ASSERT_TRUE(session.Running());
 
   // Resize: the whole asset set is loaded again, at level 4, behind the loading screen.
   session.MoveWindow(0, 0);
-  session.Resize(1280, 1280);
-  std::vector<Screenshot> resized = Burst(session, 1.5, "resized");
+  // Wider than 1230 picks level 4. The window is kept low: a 1280 x 1280 screenshot
+  // takes about half a second, too slow to catch the loading screen twice before the
+  // menu is back.
+  session.Resize(1280, 360);
+  std::vector<Screenshot> resized = ShotsThroughLoading(session, 20, "resized");
   CountLoadingFrames(resized, &loading, &changes);
   EXPECT_GE(loading, 2) << "no loading screen after the resize";
   EXPECT_GE(changes, 1) << "the dots did not move after the resize";
   ASSERT_TRUE(session.WaitStill(0.3, 20)) << "loading after the resize did not end";
   Screenshot after = session.Shot("after");
   EXPECT_EQ(after.width(), 1280);
-  EXPECT_EQ(after.height(), 1280);
+  EXPECT_EQ(after.height(), 360);
   ASSERT_TRUE(session.Running());
 
   EXPECT_EQ(session.Close(), 0);
