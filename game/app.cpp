@@ -61,7 +61,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
   f_deviceWidth = rt_graphics_DeviceWidth();
   f_deviceHeight = rt_graphics_DeviceHeight();
   m_Reload();
-  f_scoreTable = 2;
+  f_scoreTable = kMenuScoreTable;
   f_menuSlide = -32;
   f_paused = 0;
   f_pauseDir = -1;

@@ -94,6 +94,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/buttons.cpp         m_Button, m_Button0
   //   game/draw_list.cpp       m_ResetDraw, m_CLS2D, m_SetSize, m_SetRot, m_SetCol,
   //                            m_Alpha, m_DrawImg, m_Rect, m_Oval, m_Line
+  //   game/menu.cpp            m_Menu
+  //   game/credits.cpp         m_CreditBox
+  //   game/score_lists.cpp     m_LoadMenu
   //   game/text.cpp            m_Text, m_rstr
   //   game/pending.cpp         the menu, play, pause, game-over, badge and saving
   //                            operations, until their own files arrive

@@ -109,4 +109,11 @@ constexpr int kBadges = 256;            // f_badgeGot
 constexpr int kSettings = 25;           // f_settings
 constexpr int kSettingSound = 5;        // f_settings entry of the sound setting
 constexpr int kScores = 150;            // f_scores
+// Score tables in f_scores: table t (1..kScoreTables) keeps its best kScoreListLength
+// scores, best first, from kScoreListLength (t - 1), and as many recent ones, newest
+// first, kRecentScoresOffset entries further on. Entries 60 and up are not used.
+constexpr int kScoreTables = 3;
+constexpr int kScoreListLength = 10;
+constexpr int kRecentScoresOffset = 30;
+constexpr int kMenuScoreTable = 2;      // the only table the game shows and fills
 constexpr int kSfxChannels = 33;        // f_sfxChannels

@@ -2,11 +2,10 @@
 // press closes it (the back key does too, in the update's own step). Relies on the
 // draw helpers and m_Text; the title menu opens it.
 #include "game/app.h"
+#include "game/constants.h"
 #include "game/globals.h"
 
 namespace {
-
-constexpr int kConfirmSound = 99;
 
 // Each line, and how far the next one starts below it: a blank line after each address.
 // The addresses are kept short enough to fit the box on a narrow portrait screen.
@@ -45,7 +44,7 @@ int rt_ZAP_MyApp::m_CreditBox() {
   if (f_pointerDown != 0 && f_pointerLatch == 0) {
     f_pointerLatch = 1;
     f_creditsOpen = 0;
-    m_PlaySFX(kConfirmSound, 1, 1, 0);
+    m_PlaySFX(kSoundConfirm, 1, 1, 0);
   }
   return 0;
 }

@@ -4,34 +4,21 @@
 // its buttons and the action keys. Relies on the draw helpers, m_Button, m_PlayKey,
 // m_iCade and m_PlaySFX; the logical screen size comes from the last render.
 #include "game/app.h"
+#include "game/constants.h"
 #include "game/globals.h"
 
 namespace {
 
-constexpr int kModeNewGame = 11;
-constexpr int kSoundSetting = 5;  // element of f_settings
-constexpr int kMenuTable = 2;     // the only highscore table the game shows and fills
-
-// Image slots and frames.
-constexpr int kBackdropSlot = 99;  // frames 0, 1, 2: three layers
-constexpr int kLogoSlot = 98;
-constexpr int kIconsSlot = 97;
-constexpr int kSoundOnFrame = 4, kSoundOffFrame = 5;
-constexpr int kButtonsSlot = 95;
-constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;
-constexpr int kICadeSlot = 92;       // frame 0 off, 1 on
-constexpr int kMakerLogoSlot = 93;   // the credits button
-
-// Sounds.
-constexpr int kBlipSound = 98;
-constexpr int kConfirmSound = 99;
+// Frames of the menu's images.
+constexpr int kSoundOnFrame = 4, kSoundOffFrame = 5;     // kImageIcons
+constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;  // kImageButtons
 
 // Any of these logical keys starts a game; asked in this order.
-constexpr int kActionKeys[] = {10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kActionKeys[] = {kPlayKeyFire,     kPlayKeyAction2,  kPlayKeyAction3,  kPlayKeyAction4,
+                               kPlayKeyCabinetU, kPlayKeyCabinetI, kPlayKeyCabinetO, kPlayKeyCabinetL};
 
 constexpr float kPanelWidth = 140;
-constexpr int kMaxRows = 10;       // each list holds ten scores
-constexpr int kScoreDigits = 11;   // a list row: the score right-aligned in this many characters
+constexpr int kScoreDigits = 11;  // a list row: the score right-aligned in this many characters
 
 // One list: its heading, then one row per score from `first` on, each after a line break.
 String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
@@ -51,10 +38,10 @@ int FlippedSoundSetting(int setting) {
 
 // The press that starts a game is used up; the rest of the update still runs.
 void StartGame(rt_ZAP_MyApp* game) {
-  game->f_mode = kModeNewGame;
+  game->f_mode = kModeStarting;
   game->f_pointerLatch = 1;
   game->f_keyLatch = 1;
-  game->m_PlaySFX(kBlipSound, 1, 0.5f, 0);
+  game->m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
 }
 
 }  // namespace
@@ -64,57 +51,57 @@ int rt_ZAP_MyApp::m_Menu() {
   const float h = rt_ZAP_jscrh;
   const bool boxOpen = f_creditsOpen != 0 || f_badgesOpen != 0;
 
-  // 1-3. Fresh recording on dark blue; one step of the slide-in.
+  // A fresh recording on dark blue; one step of the slide-in.
   m_CLS2D(0, 0, 80, 1);
   if (f_menuSlide < 0) f_menuSlide += 1;
   const float s = static_cast<float>(f_menuSlide);
   f_panelWidth = kPanelWidth;
 
-  // 4. Backdrop: three layers sliding at different speeds for depth.
+  // Backdrop: three layers (frames 0, 2, 1) sliding at different speeds for depth.
   m_ResetDraw();
   m_SetSize(3);
-  m_DrawImg(kBackdropSlot, w / 2, h / 2 + 16 * s, 0);
+  m_DrawImg(kImageBackdrop, w / 2, h / 2 + 16 * s, 0);
   m_SetSize(2);
   m_Alpha(1);
-  m_DrawImg(kBackdropSlot, 0.4f * w + 20 * s, h / 2, 2);
+  m_DrawImg(kImageBackdrop, 0.4f * w + 20 * s, h / 2, 2);
   m_SetSize(3);
   m_Alpha(1);
-  m_DrawImg(kBackdropSlot, w / 2, h / 2 - 24 * s, 1);
+  m_DrawImg(kImageBackdrop, w / 2, h / 2 - 24 * s, 1);
 
-  // 5. Logo.
+  // Title logo.
   m_SetSize(1);
-  m_DrawImg(kLogoSlot, 0.4f * w, 0.2f * h + 12 * s, 0);
+  m_DrawImg(kImageTitleLogo, 0.4f * w, 0.2f * h + 12 * s, 0);
 
-  // 6. Score panel.
+  // Score panel down the right side.
   const float panelX = w - kPanelWidth - 4 * s;
   m_SetCol(0, 0, 0, 0.4f);
   m_Rect(panelX, 0, kPanelWidth, h);
 
-  // 7. Sound switch: works even while a box is open; the picture follows next update.
+  // Sound switch: works even while a box is open; the picture follows next update.
   m_ResetDraw();
   m_SetSize(2);
   m_SetCol(50, 250, 50, 1);
-  const int soundFrame = f_settings[kSoundSetting] != 0 ? kSoundOnFrame : kSoundOffFrame;
+  const int soundFrame = f_settings[kSettingSound] != 0 ? kSoundOnFrame : kSoundOffFrame;
   const float soundX = f_landscape == 1 ? 32 + 4 * s : static_cast<float>(static_cast<int>(w / 2));
   const float soundY = f_landscape == 1 ? static_cast<float>(static_cast<int>(h / 2)) : 32 + 4 * s;
-  if (m_Button(kIconsSlot, soundX, soundY, soundFrame) && f_pointerLatch == 0) {
-    f_settings[kSoundSetting] = FlippedSoundSetting(f_settings[kSoundSetting]);
+  if (m_Button(kImageIcons, soundX, soundY, soundFrame) && f_pointerLatch == 0) {
+    f_settings[kSettingSound] = FlippedSoundSetting(f_settings[kSettingSound]);
     f_pointerLatch = 1;
-    m_PlaySFX(kBlipSound, 1, 0.5f, 0);
+    m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
   }
 
-  // 8-9. List style, and as many rows as fit in the lower half above the margin.
+  // List style, and as many rows as fit in the lower half above the margin.
   m_SetCol(255, 200, 100, 1);
   m_SetSize(1.5f);
-  f_rowHeight = static_cast<int>(static_cast<float>(f_imageInfo[3 * f_fontSlot + 1]) * f_drawSizeY);
+  f_rowHeight = static_cast<int>(static_cast<float>(f_imageInfo[ZapInfo(f_fontSlot, kInfoHeight)]) * f_drawSizeY);
   const int room = static_cast<int>((h - 90) - h * 0.5f);
   f_rows = f_rowHeight > 0 ? room / f_rowHeight : 1;  // no font height recorded: one row
   if (f_rows < 1) f_rows = 1;
-  if (f_rows > kMaxRows) f_rows = kMaxRows;
+  if (f_rows > kScoreListLength) f_rows = kScoreListLength;
 
-  // 10-11. Best and recent scores of the table in use.
-  const int best = 10 * (f_scoreTable - 1);
-  const int recent = best + 30;
+  // Best and recent scores of the table in use, hidden while a box is open.
+  const int best = kScoreListLength * (f_scoreTable - 1);
+  const int recent = best + kRecentScoresOffset;
   const String bestText = ScoreList(this, "Top ", "Highscore", best);
   if (!boxOpen) m_Text(panelX + 20, 60, bestText, 0, 0);
   m_SetCol(200, 255, 100, 1);
@@ -122,26 +109,26 @@ int rt_ZAP_MyApp::m_Menu() {
   const String recentText = ScoreList(this, "Last ", "Last", recent);
   if (!boxOpen) m_Text(panelX + 20, h * 0.5f + 20, recentText, 0, 0);
 
-  // 12. Play button, with its highlight over it.
+  // Play button, with its highlight over it.
   m_ResetDraw();
   m_SetSize(1.5f);
   m_Alpha(1);
   const float playX = f_landscape == 1 ? 0.4f * w : 0.3f * w;
   const float playY = (f_landscape == 1 ? 0.7f * h : 0.65f * h) - 12 * s;
-  if (m_Button(kButtonsSlot, playX, playY, kPlayFrame) && f_pointerLatch == 0 && !boxOpen) {
+  if (m_Button(kImageButtons, playX, playY, kPlayFrame) && f_pointerLatch == 0 && !boxOpen) {
     StartGame(this);
-    f_scoreTable = kMenuTable;
+    f_scoreTable = kMenuScoreTable;
   }
-  if (f_scoreTable == kMenuTable) {
+  if (f_scoreTable == kMenuScoreTable) {
     m_Alpha(0.75f);
-    m_DrawImg(kButtonsSlot, playX, playY, kPlayHighlightFrame);
+    m_DrawImg(kImageButtons, playX, playY, kPlayHighlightFrame);
   }
   m_ResetDraw();
 
-  // 13.
-  f_scoreTable = kMenuTable;
+  // The menu always shows and fills the one table.
+  f_scoreTable = kMenuScoreTable;
 
-  // 14. Any action key starts a game too.
+  // Any action key starts a game too.
   bool actionKey = false;
   for (int key : kActionKeys) {
     if (m_PlayKey(key)) {
@@ -151,20 +138,20 @@ int rt_ZAP_MyApp::m_Menu() {
   }
   if (actionKey && f_keyLatch == 0 && !boxOpen) StartGame(this);
 
-  // 15. iCade switch: the frame shows the mode.
+  // iCade switch: the frame shows the mode.
   m_ResetDraw();
-  if (m_Button(kICadeSlot, w - 38, 38 + 4 * s, static_cast<float>(rt_ZAP_iCadeControls)) && !boxOpen &&
+  if (m_Button(kImageICade, w - 38, 38 + 4 * s, static_cast<float>(rt_ZAP_iCadeControls)) && !boxOpen &&
       f_pointerLatch == 0) {
     f_pointerLatch = 1;
     m_iCade(rt_ZAP_iCadeControls == 0 ? 1 : 0);
-    m_PlaySFX(kConfirmSound, 1, 1, 0);
+    m_PlaySFX(kSoundConfirm, 1, 1, 0);
   }
 
-  // 16. The maker's logo opens the credits box.
+  // The maker's logo opens the credits box.
   m_SetSize(0.5f);
-  if (m_Button(kMakerLogoSlot, w - 70, h - 40 - 4 * s, 0) && f_pointerLatch == 0 && !boxOpen) {
+  if (m_Button(kImageMakerLogo, w - 70, h - 40 - 4 * s, 0) && f_pointerLatch == 0 && !boxOpen) {
     f_pointerLatch = 1;
-    m_PlaySFX(kConfirmSound, 1, 1, 0);
+    m_PlaySFX(kSoundConfirm, 1, 1, 0);
     f_creditsOpen = 1;
   }
   return 0;

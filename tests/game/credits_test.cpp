@@ -24,7 +24,7 @@ TEST_F(CreditsTest, ShowsSixCentredLinesInAFramedBox) {
     driver->Frame();
     const char* lines[] = {"A Game By", "Quonfrey", "zorblat.net", "Created using", "Corvid", "zorblat.net/corvid"};
     const float offsets[] = {0, 20, 40, 80, 100, 120};  // a blank line after each address
-    ASSERT_EQ(game()->texts.size(), 6u) << c.width;  // the lists are hidden
+    ASSERT_EQ(game()->texts.size(), 6u) << c.width;     // the lists are hidden
     for (int i = 0; i < 6; ++i) {
       const MenuGame::TextCall& t = game()->texts[i];
       EXPECT_EQ(t.text, lines[i]);
@@ -39,25 +39,25 @@ TEST_F(CreditsTest, ShowsSixCentredLinesInAFramedBox) {
 
     // Two rectangles after the menu's panel: the orange frame, then the dark inside.
     std::vector<int> rects;
-    for (int k = 0; k + 14 < game()->f_drawCount; k += 15) {
-      if (game()->f_drawList[k] == -3717) rects.push_back(k);
+    for (int k = 0; k + kRecordFloats - 1 < game()->f_drawCount; k += kRecordFloats) {
+      if (game()->f_drawList[k + kRecordKind] == kKindRect) rects.push_back(k);
     }
     ASSERT_EQ(rects.size(), 3u);
     const float frame[] = {0.1f * c.w, 0.2f * c.h, 0.8f * c.w, 0.6f * c.h, 255, 125, 0};
     const float inside[] = {0.12f * c.w, 0.22f * c.h, 0.76f * c.w, 0.56f * c.h, 100, 0, 0};
-    const int fields[] = {1, 2, 4, 5, 10, 11, 12};
+    const int fields[] = {kRecordX, kRecordY, kRecordA, kRecordB, kRecordRed, kRecordGreen, kRecordBlue};
     for (int f = 0; f < 7; ++f) {
       EXPECT_FLOAT_EQ(Field(rects[1], fields[f]), frame[f]) << "frame field " << fields[f];
       EXPECT_FLOAT_EQ(Field(rects[2], fields[f]), inside[f]) << "inside field " << fields[f];
     }
-    EXPECT_FLOAT_EQ(Field(rects[1], 7), 0.8f);
-    EXPECT_FLOAT_EQ(Field(rects[2], 7), 0.8f);
+    EXPECT_FLOAT_EQ(Field(rects[1], kRecordAlpha), 0.8f);
+    EXPECT_FLOAT_EQ(Field(rects[2], kRecordAlpha), 0.8f);
     // The text is white at one and a half times the font's size.
-    const int glyph = FindImage(90, 'Q' - 32);
+    const int glyph = FindImage(kImageFont, 'Q' - 32);
     ASSERT_GE(glyph, 0);
-    EXPECT_FLOAT_EQ(Field(glyph, 4), 1.5f);
-    EXPECT_EQ(Field(glyph, 10), 255);
-    EXPECT_EQ(Field(glyph, 12), 255);
+    EXPECT_FLOAT_EQ(Field(glyph, kRecordA), 1.5f);
+    EXPECT_EQ(Field(glyph, kRecordRed), 255);
+    EXPECT_EQ(Field(glyph, kRecordBlue), 255);
   }
 }
 
@@ -82,15 +82,15 @@ TEST_F(CreditsTest, AnyPressClosesItWithoutActingOnTheMenu) {
     Open();
     Press(spot[0], spot[1]);
     EXPECT_EQ(game()->f_creditsOpen, 0) << spot[0] << "," << spot[1];
-    EXPECT_EQ(game()->f_mode, 1) << spot[0] << "," << spot[1];
+    EXPECT_EQ(game()->f_mode, kModeMenu) << spot[0] << "," << spot[1];
     EXPECT_EQ(rt_ZAP_iCadeControls, 0) << spot[0] << "," << spot[1];
     ASSERT_EQ(game()->sounds.size(), 1u) << spot[0] << "," << spot[1];
-    EXPECT_EQ(game()->sounds[0].id, 99);
+    EXPECT_EQ(game()->sounds[0].id, kSoundConfirm);
     EXPECT_EQ(game()->sounds[0].volume, 1);
     // The same press, held, does not reopen it or act on the menu now it is shut.
     driver->Frame();
     EXPECT_EQ(game()->f_creditsOpen, 0) << spot[0] << "," << spot[1];
-    EXPECT_EQ(game()->f_mode, 1) << spot[0] << "," << spot[1];
+    EXPECT_EQ(game()->f_mode, kModeMenu) << spot[0] << "," << spot[1];
     EXPECT_EQ(game()->sounds.size(), 1u) << spot[0] << "," << spot[1];
     Release();
   }
@@ -99,12 +99,12 @@ TEST_F(CreditsTest, AnyPressClosesItWithoutActingOnTheMenu) {
 TEST_F(CreditsTest, SoundSwitchPressLeavesItOpen) {
   Open();
   Click(kLandscape.soundX, kLandscape.soundY);
-  EXPECT_EQ(game()->f_settings[5], 0);
+  EXPECT_EQ(game()->f_settings[kSettingSound], 0);
   EXPECT_EQ(game()->f_creditsOpen, 1);
   // The next press elsewhere closes it.
   Click(320, 240);
   EXPECT_EQ(game()->f_creditsOpen, 0);
-  EXPECT_EQ(game()->f_settings[5], 0);
+  EXPECT_EQ(game()->f_settings[kSettingSound], 0);
 }
 
 TEST_F(CreditsTest, BackKeyClosesItAndTheMenuShowsAgainAtOnce) {
@@ -112,18 +112,18 @@ TEST_F(CreditsTest, BackKeyClosesItAndTheMenuShowsAgainAtOnce) {
   driver->KeyDown(27);  // escape
   driver->Frame();
   EXPECT_EQ(game()->f_creditsOpen, 0);
-  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
   EXPECT_FALSE(Wrote("A Game By"));
   EXPECT_TRUE(Wrote("Top 10"));
   EXPECT_TRUE(game()->sounds.empty());
   // A click while the key is still held is used up too, then the menu works again.
   Press(kLandscape.playX, kLandscape.playY);
-  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
   Release();
   driver->KeyUp(27);
   driver->Frame();
   Press(kLandscape.playX, kLandscape.playY);
-  EXPECT_EQ(game()->f_mode, 11);
+  EXPECT_EQ(game()->f_mode, kModeStarting);
 }
 
 TEST_F(CreditsTest, BackKeyWithTheBoxShutDoesNothing) {
@@ -131,7 +131,7 @@ TEST_F(CreditsTest, BackKeyWithTheBoxShutDoesNothing) {
   driver->Frame();
   driver->KeyUp(27);
   driver->Frame();
-  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
   EXPECT_EQ(game()->f_creditsOpen, 0);
   EXPECT_TRUE(game()->sounds.empty());
 }

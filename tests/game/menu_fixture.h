@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/constants.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
 #include "support/temp_working_dir.h"
@@ -25,7 +26,7 @@ struct MenuGame : rt_ZAP_MyApp {
   };
   std::vector<Sfx> sounds;
   std::vector<TextCall> texts;
-  std::vector<std::vector<int>> saves;  // f_scores 0..59 as each save saw them
+  std::vector<std::vector<int>> saves;  // the score tables as each save saw them
   std::vector<std::pair<int, int>> posted;
 
   int m_PlaySFX(int id, float rate, float volume, float pan) override {
@@ -37,7 +38,7 @@ struct MenuGame : rt_ZAP_MyApp {
     return rt_ZAP_MyApp::m_Text(x, y, text, alignX, alignY);
   }
   int m_Save() override {
-    saves.emplace_back(f_scores.Data(), f_scores.Data() + 60);
+    saves.emplace_back(f_scores.Data(), f_scores.Data() + 2 * kRecentScoresOffset);
     return rt_ZAP_MyApp::m_Save();
   }
   int m_GC_PostScore(int table, int best) override {
@@ -97,14 +98,19 @@ class MenuTest : public ::testing::Test {
     Release();
   }
 
-  // The first image record of this slot and frame in the draw list; -1 if none.
+  // The offset of the first record of this kind (an image slot) and frame in the draw
+  // list; -1 if none.
   int FindImage(int slot, int frame) {
-    for (int k = 0; k + 14 < game()->f_drawCount; k += 15) {
-      if (game()->f_drawList[k] == slot && game()->f_drawList[k + 6] == frame) return k;
+    for (int k = 0; k + kRecordFloats - 1 < game()->f_drawCount; k += kRecordFloats) {
+      if (game()->f_drawList[k + kRecordKind] == slot && game()->f_drawList[k + kRecordFrame] == frame) return k;
     }
     return -1;
   }
   float Field(int offset, int field) { return game()->f_drawList[offset + field]; }
+
+  // Where the lists of score table t (1-based) start in f_scores.
+  static int BestAt(int table) { return kScoreListLength * (table - 1); }
+  static int RecentAt(int table) { return BestAt(table) + kRecentScoresOffset; }
 
   // Whether a text that starts with `prefix` was written since the last Forget().
   bool Wrote(const std::string& prefix) {

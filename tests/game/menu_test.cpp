@@ -22,20 +22,47 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
   };
   const Case cases[] = {
       // The first menu update is one step in: s = -31.
-      {"landscape, first update", 640, 480, 1,
-       {{99, 0, 320, -256, 3}, {99, 2, -364, 240, 2}, {99, 1, 320, 984, 3}, {98, 0, 256, -276, 1},
-        {97, 4, -92, 240, 2}, {95, 1, 256, 708, 1.5f}, {95, 15, 256, 708, 1.5f}, {92, 0, 602, -86, 1},
-        {93, 0, 570, 564, 0.5f}},
+      {"landscape, first update",
+       640,
+       480,
+       1,
+       {{kImageBackdrop, 0, 320, -256, 3},
+        {kImageBackdrop, 2, -364, 240, 2},
+        {kImageBackdrop, 1, 320, 984, 3},
+        {kImageTitleLogo, 0, 256, -276, 1},
+        {kImageIcons, 4, -92, 240, 2},
+        {kImageButtons, 1, 256, 708, 1.5f},
+        {kImageButtons, 15, 256, 708, 1.5f},
+        {kImageICade, 0, 602, -86, 1},
+        {kImageMakerLogo, 0, 570, 564, 0.5f}},
        624},
-      {"landscape, settled", 640, 480, 32,
-       {{99, 0, 320, 240, 3}, {99, 2, 256, 240, 2}, {99, 1, 320, 240, 3}, {98, 0, 256, 96, 1},
-        {97, 4, 32, 240, 2}, {95, 1, 256, 336, 1.5f}, {95, 15, 256, 336, 1.5f}, {92, 0, 602, 38, 1},
-        {93, 0, 570, 440, 0.5f}},
+      {"landscape, settled",
+       640,
+       480,
+       32,
+       {{kImageBackdrop, 0, 320, 240, 3},
+        {kImageBackdrop, 2, 256, 240, 2},
+        {kImageBackdrop, 1, 320, 240, 3},
+        {kImageTitleLogo, 0, 256, 96, 1},
+        {kImageIcons, 4, 32, 240, 2},
+        {kImageButtons, 1, 256, 336, 1.5f},
+        {kImageButtons, 15, 256, 336, 1.5f},
+        {kImageICade, 0, 602, 38, 1},
+        {kImageMakerLogo, 0, 570, 440, 0.5f}},
        500},
-      {"portrait, settled", 360, 640, 32,
-       {{99, 0, 135, 240, 3}, {99, 2, 108, 240, 2}, {99, 1, 135, 240, 3}, {98, 0, 108, 96, 1},
-        {97, 4, 135, 32, 2}, {95, 1, 81, 312, 1.5f}, {95, 15, 81, 312, 1.5f}, {92, 0, 232, 38, 1},
-        {93, 0, 200, 440, 0.5f}},
+      {"portrait, settled",
+       360,
+       640,
+       32,
+       {{kImageBackdrop, 0, 135, 240, 3},
+        {kImageBackdrop, 2, 108, 240, 2},
+        {kImageBackdrop, 1, 135, 240, 3},
+        {kImageTitleLogo, 0, 108, 96, 1},
+        {kImageIcons, 4, 135, 32, 2},
+        {kImageButtons, 1, 81, 312, 1.5f},
+        {kImageButtons, 15, 81, 312, 1.5f},
+        {kImageICade, 0, 232, 38, 1},
+        {kImageMakerLogo, 0, 200, 440, 0.5f}},
        130},
   };
   for (const Case& c : cases) {
@@ -44,19 +71,19 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
     for (const Placed& p : c.images) {
       const int k = FindImage(p.slot, p.frame);
       ASSERT_GE(k, 0) << c.what << ": no record of slot " << p.slot << " frame " << p.frame;
-      EXPECT_FLOAT_EQ(Field(k, 1), p.x) << c.what << " slot " << p.slot << " frame " << p.frame;
-      EXPECT_FLOAT_EQ(Field(k, 2), p.y) << c.what << " slot " << p.slot << " frame " << p.frame;
-      EXPECT_FLOAT_EQ(Field(k, 4), p.size) << c.what << " slot " << p.slot << " frame " << p.frame;
+      EXPECT_FLOAT_EQ(Field(k, kRecordX), p.x) << c.what << " slot " << p.slot << " frame " << p.frame;
+      EXPECT_FLOAT_EQ(Field(k, kRecordY), p.y) << c.what << " slot " << p.slot << " frame " << p.frame;
+      EXPECT_FLOAT_EQ(Field(k, kRecordA), p.size) << c.what << " slot " << p.slot << " frame " << p.frame;
     }
 
     // The panel: a translucent black rectangle down the whole right side.
-    const int panel = FindImage(-3717, 0);
+    const int panel = FindImage(kKindRect, 0);
     ASSERT_GE(panel, 0) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, 1), c.panelX) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, 2), 0) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, 4), 140) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, 5), 480) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, 7), 0.4f) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordX), c.panelX) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordY), 0) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordA), 140) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordB), 480) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordAlpha), 0.4f) << c.what;
     EXPECT_EQ(game()->f_clsBlue, 80) << c.what;
   }
 }
@@ -70,9 +97,9 @@ TEST_F(MenuTest, SlidesInOneStepPerUpdateForThirtyTwoUpdates) {
     ASSERT_EQ(game()->f_menuSlide, s) << "update " << u;
     // Layers move at their own speeds: the front backdrop 16 per step, the logo 12,
     // the iCade switch 4.
-    EXPECT_FLOAT_EQ(Field(FindImage(99, 0), 2), 240 + 16.0f * s) << "update " << u;
-    EXPECT_FLOAT_EQ(Field(FindImage(98, 0), 2), 96 + 12.0f * s) << "update " << u;
-    EXPECT_FLOAT_EQ(Field(FindImage(92, 0), 2), 38 + 4.0f * s) << "update " << u;
+    EXPECT_FLOAT_EQ(Field(FindImage(kImageBackdrop, 0), kRecordY), 240 + 16.0f * s) << "update " << u;
+    EXPECT_FLOAT_EQ(Field(FindImage(kImageTitleLogo, 0), kRecordY), 96 + 12.0f * s) << "update " << u;
+    EXPECT_FLOAT_EQ(Field(FindImage(kImageICade, 0), kRecordY), 38 + 4.0f * s) << "update " << u;
   }
 }
 
@@ -97,11 +124,11 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
   };
   const Case cases[] = {
       {640, 480, 10, "Top 10", "Last 10", 520, 260},
-      {1280, 720, 6, "Top 6", "Last 6", 520, 200},    // 640 x 360
+      {1280, 720, 6, "Top 6", "Last 6", 520, 200},  // 640 x 360
       {640, 300, 4, "Top 4", "Last 4", 520, 170},
-      {640, 190, 1, "Highscore", "Last", 520, 115},   // less than one line of room
-      {640, 100, 1, "Highscore", "Last", 520, 70},    // no room at all
-      {360, 640, 10, "Top 10", "Last 10", 150, 260},  // portrait 270 x 480
+      {640, 190, 1, "Highscore", "Last", 520, 115},     // less than one line of room
+      {640, 100, 1, "Highscore", "Last", 520, 70},      // no room at all
+      {360, 640, 10, "Top 10", "Last 10", 150, 260},    // portrait 270 x 480
       {1280, 1280, 10, "Top 10", "Last 10", 360, 260},  // level-4 assets, 480 x 480
   };
   const int best[10] = {987654321, 5000, 4000, 3000, 2000, 1000, 500, 40, 3, 0};
@@ -110,9 +137,9 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
     std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
     Start(c.width, c.height);
     for (int r = 0; r < 10; ++r) {
-      game()->f_scores[10 + r] = best[r];
-      game()->f_scores[40 + r] = recent[r];
-      game()->f_scores[r] = game()->f_scores[30 + r] = 111;  // table 1 is not shown
+      game()->f_scores[BestAt(2) + r] = best[r];
+      game()->f_scores[RecentAt(2) + r] = recent[r];
+      game()->f_scores[BestAt(1) + r] = game()->f_scores[RecentAt(1) + r] = 111;  // not shown
     }
     driver->Frame();
     EXPECT_EQ(game()->f_rowHeight, 15) << what;
@@ -134,17 +161,17 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
 TEST_F(MenuTest, ListsAreTintedAndEnlarged) {
   driver->Frame();
   // The first glyph of each heading: "T" of "Top 10" and "L" of "Last 10".
-  const int top = FindImage(90, 'T' - 32);
-  const int last = FindImage(90, 'L' - 32);
+  const int top = FindImage(kImageFont, 'T' - 32);
+  const int last = FindImage(kImageFont, 'L' - 32);
   ASSERT_GE(top, 0);
   ASSERT_GE(last, 0);
-  EXPECT_FLOAT_EQ(Field(top, 4), 1.5f);
-  EXPECT_EQ(Field(top, 10), 255);
-  EXPECT_EQ(Field(top, 11), 200);
-  EXPECT_EQ(Field(top, 12), 100);
-  EXPECT_EQ(Field(last, 10), 200);
-  EXPECT_EQ(Field(last, 11), 255);
-  EXPECT_EQ(Field(last, 12), 100);
+  EXPECT_FLOAT_EQ(Field(top, kRecordA), 1.5f);
+  EXPECT_EQ(Field(top, kRecordRed), 255);
+  EXPECT_EQ(Field(top, kRecordGreen), 200);
+  EXPECT_EQ(Field(top, kRecordBlue), 100);
+  EXPECT_EQ(Field(last, kRecordRed), 200);
+  EXPECT_EQ(Field(last, kRecordGreen), 255);
+  EXPECT_EQ(Field(last, kRecordBlue), 100);
 }
 
 // What one press on a button did.
@@ -158,10 +185,10 @@ struct ButtonCase {
 };
 
 const ButtonCase kButtons[] = {
-    {"sound switch", &MenuLayout::soundX, &MenuLayout::soundY, 1, 0, 0, 0, 98, 0.5f},
-    {"play", &MenuLayout::playX, &MenuLayout::playY, 11, 1, 0, 0, 98, 0.5f},
-    {"iCade switch", &MenuLayout::iCadeX, &MenuLayout::iCadeY, 1, 1, 1, 0, 99, 1},
-    {"credits", &MenuLayout::creditsX, &MenuLayout::creditsY, 1, 1, 0, 1, 99, 1},
+    {"sound switch", &MenuLayout::soundX, &MenuLayout::soundY, kModeMenu, 0, 0, 0, kSoundBlip, 0.5f},
+    {"play", &MenuLayout::playX, &MenuLayout::playY, kModeStarting, 1, 0, 0, kSoundBlip, 0.5f},
+    {"iCade switch", &MenuLayout::iCadeX, &MenuLayout::iCadeY, kModeMenu, 1, 1, 0, kSoundConfirm, 1},
+    {"credits", &MenuLayout::creditsX, &MenuLayout::creditsY, kModeMenu, 1, 0, 1, kSoundConfirm, 1},
 };
 
 TEST_F(MenuTest, EachButtonActsOncePerPressInBothOrientations) {
@@ -176,7 +203,7 @@ TEST_F(MenuTest, EachButtonActsOncePerPressInBothOrientations) {
       Start(screen.width, screen.height);
       Press(screen.layout.*c.x, screen.layout.*c.y);
       EXPECT_EQ(game()->f_mode, c.mode) << what;
-      EXPECT_EQ(game()->f_settings[5], c.sound) << what;
+      EXPECT_EQ(game()->f_settings[kSettingSound], c.sound) << what;
       EXPECT_EQ(rt_ZAP_iCadeControls, c.iCade) << what;
       EXPECT_EQ(game()->f_creditsOpen, c.creditsOpen) << what;
       EXPECT_EQ(game()->f_pointerLatch, 1) << what;
@@ -187,9 +214,9 @@ TEST_F(MenuTest, EachButtonActsOncePerPressInBothOrientations) {
       EXPECT_EQ(game()->sounds[0].pan, 0) << what;
 
       // Held down, the button is still hit but the press is used up.
-      if (c.mode != 1) continue;  // a started game leaves the menu
+      if (c.mode != kModeMenu) continue;  // a started game leaves the menu
       driver->Frame();
-      EXPECT_EQ(game()->f_settings[5], c.sound) << what << " held";
+      EXPECT_EQ(game()->f_settings[kSettingSound], c.sound) << what << " held";
       EXPECT_EQ(rt_ZAP_iCadeControls, c.iCade) << what << " held";
       EXPECT_EQ(game()->f_creditsOpen, c.creditsOpen) << what << " held";
       EXPECT_EQ(game()->sounds.size(), 1u) << what << " held";
@@ -204,15 +231,15 @@ TEST_F(MenuTest, PressesBesideTheButtonsDoNothing) {
   const float spots[][2] = {{32, 240 + 32}, {256 + 48, 336}, {602 - 32, 38}, {570, 440 - 64}, {256, 96}};
   for (const auto& spot : spots) {
     Click(spot[0], spot[1]);
-    EXPECT_EQ(game()->f_mode, 1) << spot[0] << "," << spot[1];
-    EXPECT_EQ(game()->f_settings[5], 1) << spot[0] << "," << spot[1];
+    EXPECT_EQ(game()->f_mode, kModeMenu) << spot[0] << "," << spot[1];
+    EXPECT_EQ(game()->f_settings[kSettingSound], 1) << spot[0] << "," << spot[1];
     EXPECT_EQ(rt_ZAP_iCadeControls, 0) << spot[0] << "," << spot[1];
     EXPECT_EQ(game()->f_creditsOpen, 0) << spot[0] << "," << spot[1];
     EXPECT_TRUE(game()->sounds.empty()) << spot[0] << "," << spot[1];
   }
   // Just inside the sound switch does act.
   Click(32 + 31, 240 + 31);
-  EXPECT_EQ(game()->f_settings[5], 0);
+  EXPECT_EQ(game()->f_settings[kSettingSound], 0);
 }
 
 TEST_F(MenuTest, SoundSwitchFlipsOnAndOffAndTurnsOtherSettingsOff) {
@@ -222,45 +249,60 @@ TEST_F(MenuTest, SoundSwitchFlipsOnAndOffAndTurnsOtherSettingsOff) {
   // Frame 4 shows sound on (any setting but 0), 5 sound off.
   const Case cases[] = {{1, 0, 4, 5}, {0, 1, 5, 4}, {2, 0, 4, 5}, {3, 0, 4, 5}};
   for (const Case& c : cases) {
-    game()->f_settings[5] = c.before;
+    game()->f_settings[kSettingSound] = c.before;
     driver->Frame();
-    EXPECT_GE(FindImage(97, c.frameBefore), 0) << c.before;
+    EXPECT_GE(FindImage(kImageIcons, c.frameBefore), 0) << c.before;
     Click(kLandscape.soundX, kLandscape.soundY);
-    EXPECT_EQ(game()->f_settings[5], c.after) << c.before;
-    EXPECT_GE(FindImage(97, c.frameAfter), 0) << c.before;
+    EXPECT_EQ(game()->f_settings[kSettingSound], c.after) << c.before;
+    EXPECT_GE(FindImage(kImageIcons, c.frameAfter), 0) << c.before;
   }
 }
 
 TEST_F(MenuTest, ICadeSwitchTogglesTheModeAndShowsIt) {
   Click(kLandscape.iCadeX, kLandscape.iCadeY);
   EXPECT_EQ(rt_ZAP_iCadeControls, 1);
-  EXPECT_GE(FindImage(92, 1), 0);  // frame 1: on
+  EXPECT_GE(FindImage(kImageICade, 1), 0);  // frame 1: on
   Click(kLandscape.iCadeX, kLandscape.iCadeY);
   EXPECT_EQ(rt_ZAP_iCadeControls, 0);
-  EXPECT_GE(FindImage(92, 0), 0);
+  EXPECT_GE(FindImage(kImageICade, 0), 0);
   ASSERT_EQ(game()->sounds.size(), 2u);
-  EXPECT_EQ(game()->sounds[1].id, 99);
+  EXPECT_EQ(game()->sounds[1].id, kSoundConfirm);
 }
 
 TEST_F(MenuTest, ActionKeysStartAGameOncePerPress) {
   // Two inputs or more behind each of the logical keys 10 to 13: letters, space, enter,
   // control, shift and joystick buttons 0 to 3.
-  const int codes[] = {'Z', 'J', 32, 13, 256, 'X', 'K', 17, 257, 'C', 'L', 16, 258, 'V', 'I', 259};
+  const int codes[] = {'Z',
+                       'J',
+                       32,
+                       13,
+                       kKeyCodeJoy0,
+                       'X',
+                       'K',
+                       17,
+                       kKeyCodeJoy0 + 1,
+                       'C',
+                       'L',
+                       16,
+                       kKeyCodeJoy0 + 2,
+                       'V',
+                       'I',
+                       kKeyCodeJoy0 + 3};
   for (int code : codes) {
-    game()->f_mode = 1;
+    game()->f_mode = kModeMenu;
     Forget();
     driver->KeyDown(code);
     driver->Frame();
-    EXPECT_EQ(game()->f_mode, 11) << "key " << code;
+    EXPECT_EQ(game()->f_mode, kModeStarting) << "key " << code;
     EXPECT_EQ(game()->f_keyLatch, 1) << "key " << code;
     EXPECT_EQ(game()->f_pointerLatch, 1) << "key " << code;
     ASSERT_EQ(game()->sounds.size(), 1u) << "key " << code;
-    EXPECT_EQ(game()->sounds[0].id, 98) << "key " << code;
+    EXPECT_EQ(game()->sounds[0].id, kSoundBlip) << "key " << code;
 
     // Still held when the menu comes back: nothing until it is let go.
-    game()->f_mode = 1;
+    game()->f_mode = kModeMenu;
     driver->Frame();
-    EXPECT_EQ(game()->f_mode, 1) << "key " << code << " held";
+    EXPECT_EQ(game()->f_mode, kModeMenu) << "key " << code << " held";
     driver->KeyUp(code);
     driver->Frame();
     EXPECT_EQ(game()->f_keyLatch, 0) << "key " << code;
@@ -269,11 +311,11 @@ TEST_F(MenuTest, ActionKeysStartAGameOncePerPress) {
 
 TEST_F(MenuTest, OtherKeysDoNotStartAGame) {
   // Movement keys and the back key.
-  const int codes[] = {38, 40, 37, 39, 'W', 'A', 'S', 'D', 27, 8, 263};
+  const int codes[] = {38, 40, 37, 39, 'W', 'A', 'S', 'D', 27, 8, kKeyCodeJoy0 + 7};
   for (int code : codes) {
     driver->KeyDown(code);
     driver->Frame();
-    EXPECT_EQ(game()->f_mode, 1) << "key " << code;
+    EXPECT_EQ(game()->f_mode, kModeMenu) << "key " << code;
     driver->KeyUp(code);
     driver->Frame();
   }
@@ -285,7 +327,7 @@ TEST_F(MenuTest, ICadeCabinetButtonStartsAGame) {
   driver->Char('h');  // the cabinet's first button, pressed
   driver->Frame();    // decoded at the end of this update
   driver->Frame();
-  EXPECT_EQ(game()->f_mode, 11);
+  EXPECT_EQ(game()->f_mode, kModeStarting);
   game()->m_iCade(0);
 }
 
@@ -301,17 +343,17 @@ TEST_F(MenuTest, OpenBoxHidesTheListsAndDisablesAllButTheSoundSwitch) {
   // Keys do nothing while the box is open.
   driver->KeyDown(32);
   driver->Frame();
-  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
   driver->KeyUp(32);
   driver->Frame();
 
   // The sound switch still works and the box stays open.
   Forget();
   Click(kLandscape.soundX, kLandscape.soundY);
-  EXPECT_EQ(game()->f_settings[5], 0);
+  EXPECT_EQ(game()->f_settings[kSettingSound], 0);
   EXPECT_EQ(game()->f_creditsOpen, 1);
   ASSERT_EQ(game()->sounds.size(), 1u);
-  EXPECT_EQ(game()->sounds[0].id, 98);
+  EXPECT_EQ(game()->sounds[0].id, kSoundBlip);
 
   // The badges box, were it ever opened, holds the menu back the same way.
   game()->f_creditsOpen = 0;
@@ -320,7 +362,7 @@ TEST_F(MenuTest, OpenBoxHidesTheListsAndDisablesAllButTheSoundSwitch) {
   Click(kLandscape.playX, kLandscape.playY);
   Click(kLandscape.iCadeX, kLandscape.iCadeY);
   Click(kLandscape.creditsX, kLandscape.creditsY);
-  EXPECT_EQ(game()->f_mode, 1);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
   EXPECT_EQ(rt_ZAP_iCadeControls, 0);
   EXPECT_EQ(game()->f_creditsOpen, 0);
   EXPECT_TRUE(game()->sounds.empty());

@@ -11,8 +11,8 @@ using Ten = std::array<int, 10>;
 
 class ScoreListsTest : public MenuTest {
  protected:
-  Ten Best(int table) { return Read(10 * (table - 1)); }
-  Ten Recent(int table) { return Read(10 * (table - 1) + 30); }
+  Ten Best(int table) { return Read(BestAt(table)); }
+  Ten Recent(int table) { return Read(RecentAt(table)); }
   void Fill(int first, const Ten& values) {
     for (int i = 0; i < 10; ++i) game()->f_scores[first + i] = values[i];
   }
@@ -43,13 +43,14 @@ TEST_F(ScoreListsTest, ScoreEntersBothListsOfTableTwo) {
   };
   const Ten recent = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   const Ten other = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  const int firstUnused = RecentAt(kScoreTables) + kScoreListLength;  // past every table
   for (const Case& c : cases) {
     game()->saves.clear();
     game()->posted.clear();
-    for (int first : {0, 20, 30, 50}) Fill(first, other);  // tables 1 and 3
-    for (int k = 60; k < 150; ++k) game()->f_scores[k] = -5;  // not part of any table
-    Fill(10, c.best);
-    Fill(40, recent);
+    for (int first : {BestAt(1), RecentAt(1), BestAt(3), RecentAt(3)}) Fill(first, other);
+    for (int k = firstUnused; k < kScores; ++k) game()->f_scores[k] = -5;
+    Fill(BestAt(2), c.best);
+    Fill(RecentAt(2), recent);
     game()->f_score = c.score;
     game()->m_LoadMenu();
 
@@ -60,14 +61,14 @@ TEST_F(ScoreListsTest, ScoreEntersBothListsOfTableTwo) {
       EXPECT_EQ(Best(t), other) << c.what << " table " << t;
       EXPECT_EQ(Recent(t), other) << c.what << " table " << t;
     }
-    for (int k = 60; k < 150; ++k) ASSERT_EQ(game()->f_scores[k], -5) << c.what << " entry " << k;
+    for (int k = firstUnused; k < kScores; ++k) ASSERT_EQ(game()->f_scores[k], -5) << c.what << " entry " << k;
 
     // The table's best score is posted, then the state saved once with both lists filed.
     ASSERT_EQ(game()->posted.size(), 1u) << c.what;
-    EXPECT_EQ(game()->posted[0], std::make_pair(2, c.bestAfter[0])) << c.what;
+    EXPECT_EQ(game()->posted[0], std::make_pair(kMenuScoreTable, c.bestAfter[0])) << c.what;
     ASSERT_EQ(game()->saves.size(), 1u) << c.what;
-    EXPECT_EQ(game()->saves[0][10], c.bestAfter[0]) << c.what;
-    EXPECT_EQ(game()->saves[0][40], c.score) << c.what;
+    EXPECT_EQ(game()->saves[0][BestAt(2)], c.bestAfter[0]) << c.what;
+    EXPECT_EQ(game()->saves[0][RecentAt(2)], c.score) << c.what;
   }
 }
 
@@ -75,8 +76,8 @@ TEST_F(ScoreListsTest, FilesIntoTheTableInUse) {
   game()->f_scoreTable = 3;
   game()->f_score = 12;
   game()->m_LoadMenu();
-  EXPECT_EQ(game()->f_scores[20], 12);
-  EXPECT_EQ(game()->f_scores[50], 12);
+  EXPECT_EQ(game()->f_scores[BestAt(3)], 12);
+  EXPECT_EQ(game()->f_scores[RecentAt(3)], 12);
   EXPECT_EQ(Best(2), Ten{});
   EXPECT_EQ(Recent(2), Ten{});
 
@@ -85,8 +86,9 @@ TEST_F(ScoreListsTest, FilesIntoTheTableInUse) {
     game()->f_scoreTable = table;
     game()->f_score = 99;
     game()->m_LoadMenu();
-    for (int k = 0; k < 150; ++k) {
-      ASSERT_EQ(game()->f_scores[k], k == 20 || k == 50 ? 12 : 0) << "table " << table << " entry " << k;
+    for (int k = 0; k < kScores; ++k) {
+      ASSERT_EQ(game()->f_scores[k], k == BestAt(3) || k == RecentAt(3) ? 12 : 0)
+          << "table " << table << " entry " << k;
     }
   }
 }
@@ -102,12 +104,12 @@ TEST_F(ScoreListsTest, ElevenGamesInARow) {
 }
 
 TEST_F(ScoreListsTest, BackToTheMenuFilesSavesAndShowsTheScore) {
-  game()->f_mode = 2;
+  game()->f_mode = kModeBackToMenu;
   game()->f_score = 4321;
   driver->Frame();
-  EXPECT_EQ(game()->f_mode, 1);
-  EXPECT_EQ(game()->f_scores[10], 4321);
-  EXPECT_EQ(game()->f_scores[40], 4321);
+  EXPECT_EQ(game()->f_mode, kModeMenu);
+  EXPECT_EQ(game()->f_scores[BestAt(2)], 4321);
+  EXPECT_EQ(game()->f_scores[RecentAt(2)], 4321);
   EXPECT_EQ(game()->saves.size(), 1u);
 
   Forget();
