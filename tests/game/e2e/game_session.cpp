@@ -181,13 +181,13 @@ void GameSession::Click(int x, int y) {
 void GameSession::KeyHeld(const std::string& name) {
   std::string w = std::to_string(window_);
   Xdotool({"windowfocus", "--sync", w});
-  Xdotool({"keydown", name, "sleep", "0.1", "keyup", name});
+  Xdotool({"keydown", name, "sleep", "0.25", "keyup", name});
 }
 
 void GameSession::ClickHeld(int x, int y) {
   std::string w = std::to_string(window_);
   Xdotool({"windowfocus", "--sync", w});
-  Xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.1",
+  Xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.25",
            "mouseup", "1"});
 }
 

@@ -36,7 +36,7 @@ class GameSession {
   // Input through XTEST, as a player gives it. Key names are xdotool's ("space", "Escape").
   void Key(const std::string& name);
   void Click(int x, int y);  // window pixels, left button
-  // The same, held down for a tenth of a second as a person's press is: the game reads
+  // The same, held down for a quarter of a second as a person's press is: the game reads
   // what is down once per update, so a press and release between two updates is missed.
   void KeyHeld(const std::string& name);
   void ClickHeld(int x, int y);

@@ -3,9 +3,11 @@
 // only their own picture and change back on a second press.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "game_session.h"
+#include "screens.h"
 
 namespace {
 
@@ -26,21 +28,57 @@ void Differences(const Screenshot& a, const Screenshot& b, const Box& box, int* 
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point Deadline(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+double SecondsLeft(Clock::time_point deadline) {
+  return std::chrono::duration<double>(deadline - Clock::now()).count();
+}
+
+// The settled menu: a picture that stands still for half a second and is not the
+// loading screen (which also stands still while a big file is read). Empty if it does
+// not come within `limit` seconds.
+Screenshot SettledMenu(GameSession& session, double limit) {
+  const Clock::time_point deadline = Deadline(limit);
+  while (SecondsLeft(deadline) > 0) {
+    if (!session.WaitStill(0.5, SecondsLeft(deadline))) break;
+    Screenshot shot = session.Shot("menu");
+    if (!IsLoadingScreen(shot)) return shot;
+  }
+  return Screenshot();
+}
+
+// The picture an input led to: shots until one differs from `before`, then until the
+// picture stands still. Empty if nothing changed within `limit` seconds. (A busy
+// machine can leave the game a while before it takes the input.)
+Screenshot AfterChange(GameSession& session, const Screenshot& before, double limit, const std::string& label) {
+  const Clock::time_point deadline = Deadline(limit);
+  while (SecondsLeft(deadline) > 0) {
+    if (session.Shot(label).CountDifferences(before) == 0) continue;
+    if (!session.WaitStill(0.2, SecondsLeft(deadline))) break;
+    return session.Shot(label);
+  }
+  return Screenshot();
+}
+
 TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
   GameSession session;
   if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
   ASSERT_TRUE(session.Start(/*trace=*/false)) << session.unavailable();
-  // Loading, then the slide-in: the menu stands still once it is in place.
-  ASSERT_TRUE(session.WaitStill(0.3, 20)) << "the menu did not settle";
-  const Screenshot menu = session.Shot("menu");
+  // Loading, then the slide-in.
+  const Screenshot menu = SettledMenu(session, 30);
+  ASSERT_FALSE(menu.empty()) << "the menu did not settle";
   ASSERT_EQ(menu.width(), 640);
   ASSERT_EQ(menu.height(), 480);
 
   // The maker's logo, bottom right, opens the credits box: an orange frame round a
   // dark red inside, both at alpha 0.8 over the menu.
   session.ClickHeld(570, 440);
-  ASSERT_TRUE(session.WaitStill(0.2, 5));
-  const Screenshot credits = session.Shot("credits");
+  const Screenshot credits = AfterChange(session, menu, 10, "credits");
+  ASSERT_FALSE(credits.empty()) << "the credits box did not open";
   const Rgb frame = credits.At(70, 240);
   EXPECT_GE(frame.r, 204);
   EXPECT_LE(frame.b, 51);
@@ -52,8 +90,9 @@ TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
 
   // Escape shuts it: the menu is back exactly as it was.
   session.KeyHeld("Escape");
-  ASSERT_TRUE(session.WaitStill(0.2, 5));
-  EXPECT_EQ(session.Shot("closed").CountDifferences(menu), 0);
+  const Screenshot closed = AfterChange(session, credits, 10, "closed");
+  ASSERT_FALSE(closed.empty()) << "the credits box did not close";
+  EXPECT_EQ(closed.CountDifferences(menu), 0);
 
   // Each switch changes its own picture only, and a second press restores it. The
   // boxes are the buttons' extents: the sound switch 64 pixels square centred on
@@ -65,14 +104,15 @@ TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
   };
   for (const Switch& s : {Switch{"sound", 32, 240, {0, 208, 64, 272}}, Switch{"iCade", 602, 38, {570, 6, 634, 70}}}) {
     session.ClickHeld(s.x, s.y);
-    ASSERT_TRUE(session.WaitStill(0.2, 5));
+    const Screenshot switched = AfterChange(session, menu, 10, s.what);
+    ASSERT_FALSE(switched.empty()) << s.what << " switch picture did not change";
     int all = 0, outside = 0;
-    Differences(menu, session.Shot(s.what), s.box, &all, &outside);
-    EXPECT_GT(all, 0) << s.what << " switch picture did not change";
+    Differences(menu, switched, s.box, &all, &outside);
     EXPECT_EQ(outside, 0) << s.what;
     session.ClickHeld(s.x, s.y);
-    ASSERT_TRUE(session.WaitStill(0.2, 5));
-    EXPECT_EQ(session.Shot(std::string(s.what) + " back").CountDifferences(menu), 0) << s.what;
+    const Screenshot back = AfterChange(session, switched, 10, std::string(s.what) + " back");
+    ASSERT_FALSE(back.empty()) << s.what << " switch did not change back";
+    EXPECT_EQ(back.CountDifferences(menu), 0) << s.what;
   }
 
   ASSERT_TRUE(session.Running());
