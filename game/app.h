@@ -159,4 +159,27 @@ struct rt_ZAP_MyApp : rt_app_App {
   void m_SamplePointer();
   // Turns the characters an iCade cabinet typed this update into f_padKeys states.
   void m_DecodeICade();
+
+  // Steps of a running game (m_Game), each in the file of its concern.
+  void m_DrawBackdrop();                 // playfield.cpp
+  void m_DrawMoveMarker();               // playfield.cpp
+  void m_DropIn(int slot);               // playfield.cpp: beams and the falling tank
+  void m_DrawTank(int slot);             // playfield.cpp
+  void m_Wreck(int slot);                // playfield.cpp: explosion, scatter, freeing
+  void m_BagPass();                      // bags.cpp
+  void m_MoveBag(int slot);              // bags.cpp: flight, bounces and hits
+  void m_PickUpBag(int slot);            // bags.cpp
+  void m_TankPass();                     // play.cpp
+  void m_ArrivalSchedule();              // play.cpp
+  void m_ScoreHit(int owner, float healthLeft);  // play.cpp
+  void m_ShowScore();                    // play.cpp
+  void m_Pause();                        // play.cpp
+  void m_PointerGestures();              // tanks.cpp
+  void m_AimDrag();                      // tanks.cpp
+  void m_PlayerControls(int slot);       // tanks.cpp
+  void m_Turret(int slot);               // tanks.cpp
+  void m_StepTank(int slot, float distance);  // tanks.cpp
+  int m_DirectionFrom(int slot, float x, float y);  // tanks.cpp: whole degrees to a point
+  bool m_OnPauseButton();                // play.cpp: the press lies on the pause button
+  void m_ComputerPlayer(int slot);       // tank_ai.cpp
 };
