@@ -95,7 +95,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/draw_list.cpp       m_ResetDraw, m_CLS2D, m_SetSize, m_SetRot, m_SetCol,
   //                            m_Alpha, m_DrawImg, m_Rect, m_Oval, m_Line
   //   game/text.cpp            m_Text, m_rstr
-  //   game/pending.cpp         the menu, play, pause, game-over, badge and saving
+  //   game/play.cpp            m_LoadGame, m_Game, m_InGame, m_AddTank, m_Rand, m_PlaySFX
+  //   game/bags.cpp            m_Shoot
+  //   game/pending.cpp         the menu, pause, game-over, badge and saving
   //                            operations, until their own files arrive
   // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,
   // game/render.cpp. ----
@@ -147,7 +149,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   virtual int m_Button0(int image, float x, float y, float frame);
   virtual int m_ShowBadges();
 
-  // Steering: the signed turn from heading current to heading target (game/pending.cpp).
+  // Steering: the signed turn from heading current to heading target (game/tanks.cpp).
   static int g_WhichWayDoIGo(float current, float target, int lo, int hi);
 
   // ---- Helpers of our own (not called virtually). ----

@@ -8,7 +8,7 @@
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/headings.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 
@@ -85,7 +85,7 @@ void rt_ZAP_MyApp::m_MoveBag(int k) {
     if (edge == kTop) vy = std::fabs(vy);
     if (edge == kBottom) vy = -std::fabs(vy);
     bag[kBagHeading] = HeadingOf(vx, vy);
-    m_PlaySFX(kSoundBump, 0.5f, 1.0f, 0);
+    m_PlaySFX(kSoundBounce, 0.5f, 1.0f, 0);
   }
 
   // Hits: every tank but the thrower, each after the previous hit's jump. A bag from a
@@ -99,7 +99,7 @@ void rt_ZAP_MyApp::m_MoveBag(int k) {
     tank[kTankTargetX] = kNoTarget;
     tank[kTankTargetY] = 0;  // for a wreck: its explosion starts again
     Record(f_tankState, m)[kStateGoal] = kGoalNone;
-    m_PlaySFX(kSoundBump, 1.0f, 1.0f, 0);
+    m_PlaySFX(kSoundBounce, 1.0f, 1.0f, 0);
     m_ScoreHit(owner, tank[kTankHealth]);
     // Turn about and jump a full speed step away.
     bag[kBagHeading] += static_cast<float>(m_Rand(kHitTurnMin, kHitTurnMax));

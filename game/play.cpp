@@ -7,14 +7,13 @@
 #include "framework/random.h"
 #include "game/app.h"
 #include "game/globals.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 
 namespace {
 
 constexpr float kPauseButtonX = 16, kPauseButtonY = 16;
-constexpr int kPauseButtonFrame = 0;
 constexpr int kMenuSlideStart = -32;
 constexpr int kScoreDigits = 8;
 constexpr float kScoreY = 32;
@@ -70,7 +69,7 @@ int rt_ZAP_MyApp::m_Game() {
   if (f_pointerLatch == 0) f_aimX = f_aimY = kNoTarget;
   m_AimDrag();
   // 9. Releasing the fire key allows the next throw.
-  if (!m_PlayKey(kKeyFire) && f_keyLatch == 2) f_keyLatch = 0;
+  if (!m_PlayKey(kPlayKeyFire) && f_keyLatch == 2) f_keyLatch = 0;
   // 10. Score display.
   m_ShowScore();
   return 0;
@@ -135,7 +134,7 @@ int rt_ZAP_MyApp::m_AddTank(int kind, int x, int y, int heading) {
     for (int field = 0; field < kStateDropIn; ++field) state[field] = 0;
     state[kStateDropIn] = kDropInUpdates;
   }
-  m_PlaySFX(kSoundArrival, 1.0f, 1.0f, 0);
+  m_PlaySFX(kSoundTankArrives, 1.0f, 1.0f, 0);
   return 0;
 }
 
@@ -171,7 +170,7 @@ void rt_ZAP_MyApp::m_ShowScore() {
 int rt_ZAP_MyApp::m_InGame() {
   m_ResetDraw();
   f_menuSlide = kMenuSlideStart;  // the title menu slides in afresh next time
-  if (m_PlayKey(kKeyBack) && f_paused == 0 && f_keyLatch == 0) {
+  if (m_PlayKey(kPlayKeyBack) && f_paused == 0 && f_keyLatch == 0) {
     f_keyLatch = 1;
     m_Pause();
   }
@@ -208,7 +207,7 @@ int rt_ZAP_MyApp::m_Rand(float lo, float hi) {
 }
 
 int rt_ZAP_MyApp::m_PlaySFX(int id, float rate, float volume, float pan) {
-  const int mode = f_settings[kSoundSetting];
+  const int mode = f_settings[kSettingSound];
   if (mode != 1 && mode != 2) return 0;
   f_sfxNext = (f_sfxNext + 1) % kEffectChannels;
   if (f_sfxNext < 0) f_sfxNext = 0;

@@ -7,7 +7,7 @@
 #include "framework/random.h"
 #include "game/app.h"
 #include "game/globals.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 
@@ -49,7 +49,7 @@ void rt_ZAP_MyApp::m_DrawBackdrop() {
   m_ResetDraw();
   m_SetSize(kBackdropScale);
   m_Alpha(kBackdropAlpha);
-  m_DrawImg(kImageMenu, rt_ZAP_jscrw * 0.5f, rt_ZAP_jscrh * 0.5f, 0);
+  m_DrawImg(kImageBackdrop, rt_ZAP_jscrw * 0.5f, rt_ZAP_jscrh * 0.5f, kBackdropFrame);
   m_ResetDraw();
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/app.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 

@@ -5,7 +5,7 @@
 
 #include "game/app.h"
 #include "game/headings.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 
@@ -81,23 +81,23 @@ void rt_ZAP_MyApp::m_AimDrag() {
 void rt_ZAP_MyApp::m_PlayerControls(int slot) {
   float* tank = Record(f_tanks, slot);
   // Each key acts on its own; any steering key ends driving to the move target.
-  if (m_PlayKey(kKeyUp)) {
+  if (m_PlayKey(kPlayKeyUp)) {
     m_StepTank(slot, kForward);
     f_moveTargetX = kNoTarget;
   }
-  if (m_PlayKey(kKeyDown)) {
+  if (m_PlayKey(kPlayKeyDown)) {
     m_StepTank(slot, kBackward);
     f_moveTargetX = kNoTarget;
   }
-  if (m_PlayKey(kKeyLeft)) {
+  if (m_PlayKey(kPlayKeyLeft)) {
     tank[kTankHeading] -= kTurnStep;
     f_moveTargetX = kNoTarget;
   }
-  if (m_PlayKey(kKeyRight)) {
+  if (m_PlayKey(kPlayKeyRight)) {
     tank[kTankHeading] += kTurnStep;
     f_moveTargetX = kNoTarget;
   }
-  if (m_PlayKey(kKeyFire) && f_keyLatch == 0 && tank[kTankBags] > 0) {
+  if (m_PlayKey(kPlayKeyFire) && f_keyLatch == 0 && tank[kTankBags] > 0) {
     tank[kTankBags] -= 1;
     m_Shoot(slot, tank[kTankX], tank[kTankY], tank[kTankTurret]);
     f_keyLatch = kFireLatch;

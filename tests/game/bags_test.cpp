@@ -221,11 +221,11 @@ TEST_F(PlayTest, BagsAreDrawnAtTheirSpin) {
   game->m_CLS2D(0, 0, 0, 1);
   game->m_BagPass();
   ASSERT_EQ(Records(), 2);
-  EXPECT_EQ(Drawn(0, 0), kImageBags);
-  EXPECT_EQ(Drawn(0, 1), 205);
-  EXPECT_EQ(Drawn(0, 3), -33);
-  EXPECT_EQ(Drawn(1, 3), -70);
-  EXPECT_EQ(Drawn(1, 6), 0);
+  EXPECT_EQ(Drawn(0, kRecordKind), kImageBags);
+  EXPECT_EQ(Drawn(0, kRecordX), 205);
+  EXPECT_EQ(Drawn(0, kRecordRotation), -33);
+  EXPECT_EQ(Drawn(1, kRecordRotation), -70);
+  EXPECT_EQ(Drawn(1, kRecordFrame), 0);
   EXPECT_EQ(Bag(5)[kBagOwner], 0);
 }
 

@@ -27,7 +27,7 @@ constexpr float kRestingSlack = 8;
 std::string Invariants(rt_ZAP_MyApp* game) {
   std::ostringstream fault;
   const float W = rt_ZAP_jscrw, H = rt_ZAP_jscrh;
-  if (game->f_drawCount < 0 || game->f_drawCount > 37485 || game->f_drawCount % 15 != 0) {
+  if (game->f_drawCount < 0 || game->f_drawCount > kLastRecordStart + kRecordFloats || game->f_drawCount % kRecordFloats != 0) {
     fault << "draw list at " << game->f_drawCount;
   }
   if (game->f_sfxNext < 0 || game->f_sfxNext > 23) fault << "effect channel " << game->f_sfxNext;
@@ -71,10 +71,10 @@ std::string Invariants(rt_ZAP_MyApp* game) {
     if (b[kBagSpeed] > kThrowSpeed) fault << "bag " << slot << " speed " << b[kBagSpeed];
   }
   // The tails past the last slot are never written.
-  for (int i = kRecordFloats * kTankSlots; i < game->f_tanks.Length(); ++i) {
+  for (int i = kSlotFloats * kTankSlots; i < game->f_tanks.Length(); ++i) {
     if (game->f_tanks[i] != 0 || game->f_tankState[i] != 0) fault << "tank table tail " << i;
   }
-  for (int i = kRecordFloats * kBagSlots; i < game->f_bags.Length(); ++i) {
+  for (int i = kSlotFloats * kBagSlots; i < game->f_bags.Length(); ++i) {
     if (game->f_bags[i] != 0) fault << "bag table tail " << i;
   }
   return fault.str();
@@ -110,7 +110,7 @@ TEST_F(PlayTest, AutomaticPlayerFor100000UpdatesKeepsEveryInvariant) {
     // itself once the last one has been over for a while.
     over = game->f_gameOver != 0 || game->f_mode == kModeMenu ? over + 1 : 0;
     if (over > 180) {
-      game->f_mode = kModeNewGame;
+      game->f_mode = kModeStarting;
       over = 0;
       ++games;
     }

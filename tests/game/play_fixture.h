@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/random.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 #include "support/game_driver.h"
 #include "support/recording_audio.h"
 #include "support/temp_working_dir.h"
@@ -26,7 +26,7 @@ class PlayTest : public ::testing::Test {
     driver.FinishLoading();
     audio = InstallRecordingAudio();
     game = driver.game;
-    game->f_mode = play::kModeNewGame;
+    game->f_mode = kModeStarting;
     driver.Frame();
     rt_random_Seed = 1234;
     audio->calls.clear();
@@ -38,54 +38,54 @@ class PlayTest : public ::testing::Test {
 
   // The player's tank as having landed at (x, y), heading and turret as given.
   void LandPlayer(float x = 320, float y = 240, float heading = 90) {
-    Tank(kPlayer)[play::kTankX] = x;
-    Tank(kPlayer)[play::kTankY] = y;
-    Tank(kPlayer)[play::kTankHeading] = Tank(kPlayer)[play::kTankTurret] = heading;
-    State(kPlayer)[play::kStateDropIn] = 0;
+    Tank(kPlayer)[kTankX] = x;
+    Tank(kPlayer)[kTankY] = y;
+    Tank(kPlayer)[kTankHeading] = Tank(kPlayer)[kTankTurret] = heading;
+    State(kPlayer)[kStateDropIn] = 0;
     game->f_playerX = x;
     game->f_playerY = y;
   }
   // A landed tank of the given kind in the given slot.
   void PutTank(int slot, int kind, float x, float y, float heading = 0) {
     float* t = Tank(slot);
-    t[play::kTankKind] = static_cast<float>(kind);
-    t[play::kTankX] = x;
-    t[play::kTankY] = y;
-    t[play::kTankHeading] = t[play::kTankTurret] = heading;
-    t[play::kTankBags] = 2;
-    t[play::kTankTread] = 0;
-    t[play::kTankHealth] = 3;
-    t[play::kTankTargetX] = -1;
-    t[play::kTankTargetY] = 0;
-    State(slot)[play::kStateGoal] = 0;
-    State(slot)[play::kStateDropIn] = 0;
+    t[kTankKind] = static_cast<float>(kind);
+    t[kTankX] = x;
+    t[kTankY] = y;
+    t[kTankHeading] = t[kTankTurret] = heading;
+    t[kTankBags] = 2;
+    t[kTankTread] = 0;
+    t[kTankHealth] = 3;
+    t[kTankTargetX] = -1;
+    t[kTankTargetY] = 0;
+    State(slot)[kStateGoal] = 0;
+    State(slot)[kStateDropIn] = 0;
   }
   void PutBag(int slot, int owner, float x, float y, float heading, float speed) {
     float* b = Bag(slot);
-    b[play::kBagOwner] = static_cast<float>(owner);
-    b[play::kBagX] = x;
-    b[play::kBagY] = y;
-    b[play::kBagHeading] = heading;
-    b[play::kBagSpeed] = speed;
-    b[play::kBagSpin] = 0;
-    b[play::kBagSpinRate] = 0;
+    b[kBagOwner] = static_cast<float>(owner);
+    b[kBagX] = x;
+    b[kBagY] = y;
+    b[kBagHeading] = heading;
+    b[kBagSpeed] = speed;
+    b[kBagSpin] = 0;
+    b[kBagSpinRate] = 0;
   }
   int Tanks() {
     int n = 0;
-    for (int slot = 0; slot < play::kTankSlots; ++slot) n += Tank(slot)[play::kTankKind] != 0 ? 1 : 0;
+    for (int slot = 0; slot < kTankSlots; ++slot) n += Tank(slot)[kTankKind] != 0 ? 1 : 0;
     return n;
   }
   int ComputerTanks() {
     int n = 0;
-    for (int slot = 0; slot < play::kTankSlots; ++slot) n += Tank(slot)[play::kTankKind] > 1 ? 1 : 0;
+    for (int slot = 0; slot < kTankSlots; ++slot) n += Tank(slot)[kTankKind] > 1 ? 1 : 0;
     return n;
   }
   int ActiveBags() {
     int n = 0;
-    for (int slot = 0; slot < play::kBagSlots; ++slot) n += Bag(slot)[play::kBagOwner] > 0 ? 1 : 0;
+    for (int slot = 0; slot < kBagSlots; ++slot) n += Bag(slot)[kBagOwner] > 0 ? 1 : 0;
     return n;
   }
   // One field of one draw record.
-  float Drawn(int record, int field) { return game->f_drawList[15 * record + field]; }
-  int Records() { return game->f_drawCount / 15; }
+  float Drawn(int record, int field) { return game->f_drawList[kRecordFloats * record + field]; }
+  int Records() { return game->f_drawCount / kRecordFloats; }
 };

@@ -49,7 +49,7 @@ TEST_F(PlayTest, NewGameClearsWhatThePreviousGameLeft) {
   PutBag(7, 50, 30, 30, 0, 0.5f);
   game->f_score = game->f_shownScore = 450;
   game->f_gameOver = 1;
-  game->f_mode = kModeNewGame;
+  game->f_mode = kModeStarting;
   driver.Frame();
 
   EXPECT_EQ(Tanks(), 1);
@@ -61,7 +61,7 @@ TEST_F(PlayTest, NewGameClearsWhatThePreviousGameLeft) {
   // Only the player's tank falls in: three beams, not six.
   driver.Frame();
   int beams = 0;
-  for (int r = 0; r < Records(); ++r) beams += Drawn(r, 0) == -3717 ? 1 : 0;
+  for (int r = 0; r < Records(); ++r) beams += Drawn(r, kRecordKind) == kKindRect ? 1 : 0;
   EXPECT_EQ(beams, 3);
   EXPECT_EQ(State(60)[kStateDropIn], 0);
 }
@@ -186,17 +186,17 @@ TEST_F(PlayTest, ScoreIsDrawnInEightDigitsAtDoubleSize) {
   game->m_CLS2D(0, 0, 0, 1);
   game->m_ShowScore();
   ASSERT_EQ(Records(), 8);  // the leading zeros are glyphs too
-  EXPECT_EQ(Drawn(0, 4), 2);
-  EXPECT_EQ(Drawn(0, 6), '0' - 32);
-  EXPECT_EQ(Drawn(6, 6), '4' - 32);
-  EXPECT_EQ(Drawn(7, 6), '2' - 32);
+  EXPECT_EQ(Drawn(0, kRecordA), 2);
+  EXPECT_EQ(Drawn(0, kRecordFrame), '0' - 32);
+  EXPECT_EQ(Drawn(6, kRecordFrame), '4' - 32);
+  EXPECT_EQ(Drawn(7, kRecordFrame), '2' - 32);
   // Centred on the screen's middle, 7-pixel cells at double size, on y = 32.
-  EXPECT_FLOAT_EQ(Drawn(0, 1), 320 - 3.5f * 14);
-  EXPECT_FLOAT_EQ(Drawn(7, 1), 320 + 3.5f * 14);
-  EXPECT_FLOAT_EQ(Drawn(0, 2), 32);
-  EXPECT_EQ(Drawn(0, 10), 100);
-  EXPECT_EQ(Drawn(0, 11), 255);
-  EXPECT_FLOAT_EQ(Drawn(0, 7), 0.8f);
+  EXPECT_FLOAT_EQ(Drawn(0, kRecordX), 320 - 3.5f * 14);
+  EXPECT_FLOAT_EQ(Drawn(7, kRecordX), 320 + 3.5f * 14);
+  EXPECT_FLOAT_EQ(Drawn(0, kRecordY), 32);
+  EXPECT_EQ(Drawn(0, kRecordRed), 100);
+  EXPECT_EQ(Drawn(0, kRecordGreen), 255);
+  EXPECT_FLOAT_EQ(Drawn(0, kRecordAlpha), 0.8f);
 }
 
 TEST_F(PlayTest, BackKeyPausesOnceWithABlip) {
@@ -309,13 +309,13 @@ TEST_F(PlayTest, EffectsPlayTheLoadedSample) {
 
 TEST_F(PlayTest, SoundModesOtherThanOneAndTwoAreSilent) {
   for (int mode : {0, 3}) {
-    game->f_settings[kSoundSetting] = mode;
+    game->f_settings[kSettingSound] = mode;
     game->f_sfxNext = 7;
     game->m_PlaySFX(2, 1, 1, 0);
     EXPECT_TRUE(audio->calls.empty()) << mode;
     EXPECT_EQ(game->f_sfxNext, 7) << mode;
   }
-  game->f_settings[kSoundSetting] = 2;
+  game->f_settings[kSettingSound] = 2;
   game->m_PlaySFX(2, 1, 1, 0);
   EXPECT_EQ(game->f_sfxNext, 8);
 }

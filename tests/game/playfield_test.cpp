@@ -11,17 +11,15 @@ using namespace play;
 
 namespace {
 
-constexpr float kRect = -3717, kOval = -3716;
-
 TEST_F(PlayTest, BackdropIsTheFaintMenuPictureOnGreen) {
   game->m_DrawBackdrop();
   EXPECT_EQ(game->f_clsGreen, 100);
   ASSERT_EQ(Records(), 1);
-  EXPECT_EQ(Drawn(0, 0), kImageMenu);
-  EXPECT_EQ(Drawn(0, 1), 320);
-  EXPECT_EQ(Drawn(0, 2), 240);
-  EXPECT_EQ(Drawn(0, 4), 4);
-  EXPECT_FLOAT_EQ(Drawn(0, 7), 0.2f);
+  EXPECT_EQ(Drawn(0, kRecordKind), kImageBackdrop);
+  EXPECT_EQ(Drawn(0, kRecordX), 320);
+  EXPECT_EQ(Drawn(0, kRecordY), 240);
+  EXPECT_EQ(Drawn(0, kRecordA), 4);
+  EXPECT_FLOAT_EQ(Drawn(0, kRecordAlpha), 0.2f);
   EXPECT_EQ(game->f_drawAlpha, 1);  // reset afterwards
 }
 
@@ -41,12 +39,12 @@ TEST_F(PlayTest, MoveMarkerBreathesWithTwoRadii) {
     game->m_CLS2D(0, 0, 0, 1);
     game->m_DrawMoveMarker();
     ASSERT_EQ(Records(), 2);
-    EXPECT_EQ(Drawn(0, 0), kOval);
-    EXPECT_EQ(Drawn(0, 4), c.r1) << c.pulseBefore;
-    EXPECT_EQ(Drawn(1, 4), c.r2) << c.pulseBefore;
-    EXPECT_EQ(Drawn(0, 10), 255);
-    EXPECT_EQ(Drawn(1, 10), 0);
-    EXPECT_FLOAT_EQ(Drawn(1, 7), 0.2f);
+    EXPECT_EQ(Drawn(0, kRecordKind), kKindOval);
+    EXPECT_EQ(Drawn(0, kRecordA), c.r1) << c.pulseBefore;
+    EXPECT_EQ(Drawn(1, kRecordA), c.r2) << c.pulseBefore;
+    EXPECT_EQ(Drawn(0, kRecordRed), 255);
+    EXPECT_EQ(Drawn(1, kRecordRed), 0);
+    EXPECT_FLOAT_EQ(Drawn(1, kRecordAlpha), 0.2f);
   }
 }
 
@@ -74,22 +72,22 @@ TEST_F(PlayTest, DropInBeamsAndFallingTankAtChosenCountdowns) {
     const float heights[] = {c.outer, c.middle, c.inner};
     const float halfWidths[] = {24, 20, 16};
     for (int b = 0; b < 3; ++b) {
-      EXPECT_EQ(Drawn(b, 0), kRect);
-      EXPECT_EQ(Drawn(b, 1), 200 - halfWidths[b]) << c.k;
-      EXPECT_EQ(Drawn(b, 2), 0);
-      EXPECT_EQ(Drawn(b, 4), 2 * halfWidths[b]) << c.k;
-      EXPECT_EQ(Drawn(b, 5), heights[b]) << "k " << c.k << " beam " << b;
+      EXPECT_EQ(Drawn(b, kRecordKind), kKindRect);
+      EXPECT_EQ(Drawn(b, kRecordX), 200 - halfWidths[b]) << c.k;
+      EXPECT_EQ(Drawn(b, kRecordY), 0);
+      EXPECT_EQ(Drawn(b, kRecordA), 2 * halfWidths[b]) << c.k;
+      EXPECT_EQ(Drawn(b, kRecordB), heights[b]) << "k " << c.k << " beam " << b;
     }
-    EXPECT_EQ(Drawn(0, 12), 80);  // outer beam colour (0, 40, 80)
-    EXPECT_FLOAT_EQ(Drawn(2, 7), 0.65f);
+    EXPECT_EQ(Drawn(0, kRecordBlue), 80);  // outer beam colour (0, 40, 80)
+    EXPECT_FLOAT_EQ(Drawn(2, kRecordAlpha), 0.65f);
     // Body then turret of kind 3 at double size, at their own rotations.
-    EXPECT_EQ(Drawn(3, 0), kImageTanks);
-    EXPECT_EQ(Drawn(3, 2), c.tankY) << c.k;
-    EXPECT_EQ(Drawn(3, 3), -30);
-    EXPECT_EQ(Drawn(3, 4), 2);
-    EXPECT_EQ(Drawn(3, 6), 8 + 2);  // track frame 2 at tread 0
-    EXPECT_EQ(Drawn(4, 3), -60);
-    EXPECT_EQ(Drawn(4, 6), 8 + 3);
+    EXPECT_EQ(Drawn(3, kRecordKind), kImageTanks);
+    EXPECT_EQ(Drawn(3, kRecordY), c.tankY) << c.k;
+    EXPECT_EQ(Drawn(3, kRecordRotation), -30);
+    EXPECT_EQ(Drawn(3, kRecordA), 2);
+    EXPECT_EQ(Drawn(3, kRecordFrame), 8 + 2);  // track frame 2 at tread 0
+    EXPECT_EQ(Drawn(4, kRecordRotation), -60);
+    EXPECT_EQ(Drawn(4, kRecordFrame), 8 + 3);
   }
 }
 
@@ -104,8 +102,8 @@ TEST_F(PlayTest, TrackFrameFollowsTheTread) {
       Tank(50)[kTankTread] = c.tread;
       game->m_CLS2D(0, 0, 0, 1);
       game->m_DrawTank(50);
-      EXPECT_EQ(Drawn(0, 6), 4 * (kind - 1) + c.frame) << "kind " << kind << " tread " << c.tread;
-      EXPECT_EQ(Drawn(1, 6), 4 * (kind - 1) + 3);
+      EXPECT_EQ(Drawn(0, kRecordFrame), 4 * (kind - 1) + c.frame) << "kind " << kind << " tread " << c.tread;
+      EXPECT_EQ(Drawn(1, kRecordFrame), 4 * (kind - 1) + 3);
     }
   }
 }
@@ -120,20 +118,20 @@ TEST_F(PlayTest, TankShowsHealthAboveAndBagsBelow) {
   const float healthAlpha[] = {1, 1, 0.25f};
   for (int j = 0; j < 3; ++j) {
     const int r = 2 + j;
-    EXPECT_EQ(Drawn(r, 0), kImageBags);
-    EXPECT_EQ(Drawn(r, 1), 200 - 24 + 12 * (j + 1));
-    EXPECT_EQ(Drawn(r, 2), 100 - 16);
-    EXPECT_EQ(Drawn(r, 3), 0);
-    EXPECT_FLOAT_EQ(Drawn(r, 4), 0.75f);
-    EXPECT_EQ(Drawn(r, 6), kHealthPipFrame);
-    EXPECT_FLOAT_EQ(Drawn(r, 7), healthAlpha[j]) << j;
+    EXPECT_EQ(Drawn(r, kRecordKind), kImageBags);
+    EXPECT_EQ(Drawn(r, kRecordX), 200 - 24 + 12 * (j + 1));
+    EXPECT_EQ(Drawn(r, kRecordY), 100 - 16);
+    EXPECT_EQ(Drawn(r, kRecordRotation), 0);
+    EXPECT_FLOAT_EQ(Drawn(r, kRecordA), 0.75f);
+    EXPECT_EQ(Drawn(r, kRecordFrame), kHealthPipFrame);
+    EXPECT_FLOAT_EQ(Drawn(r, kRecordAlpha), healthAlpha[j]) << j;
   }
   for (int j = 0; j < 5; ++j) {
     const int r = 5 + j;
-    EXPECT_EQ(Drawn(r, 1), 200 - 36 + 12 * (j + 1));
-    EXPECT_EQ(Drawn(r, 2), 100 + 16);
-    EXPECT_EQ(Drawn(r, 6), j < 3 ? kBagPipFrame : kEmptyPipFrame) << j;
-    EXPECT_FLOAT_EQ(Drawn(r, 7), 0.5f);
+    EXPECT_EQ(Drawn(r, kRecordX), 200 - 36 + 12 * (j + 1));
+    EXPECT_EQ(Drawn(r, kRecordY), 100 + 16);
+    EXPECT_EQ(Drawn(r, kRecordFrame), j < 3 ? kBagPipFrame : kEmptyPipFrame) << j;
+    EXPECT_FLOAT_EQ(Drawn(r, kRecordAlpha), 0.5f);
   }
 }
 
@@ -155,8 +153,8 @@ TEST_F(PlayTest, WreckExplodesScattersItsBagsAndFreesItsSlot) {
     // The explosion frame is blast / 8, none at blast 0.
     const bool drawn = Records() == 1;
     if (drawn != (blast > 0 && blast < 64)) framesMatchBlast = false;
-    if (drawn && Drawn(0, 6) != std::floor(blast * 0.125f)) framesMatchBlast = false;
-    if (drawn) lastFrame = Drawn(0, 6);
+    if (drawn && Drawn(0, kRecordFrame) != std::floor(blast * 0.125f)) framesMatchBlast = false;
+    if (drawn) lastFrame = Drawn(0, kRecordFrame);
   }
   EXPECT_TRUE(framesMatchBlast);
   EXPECT_GE(updates, 22);

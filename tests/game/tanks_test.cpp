@@ -165,7 +165,7 @@ TEST_F(PlayTest, DragFromTheTankAimsAndReleaseThrowsOneBagAtThePoint) {
   // The aim line runs from the pointer to the tank, in white.
   bool line = false;
   for (int r = 0; r < Records(); ++r) {
-    if (Drawn(r, 0) == -3715 && Drawn(r, 1) == 320 && Drawn(r, 2) == 340 && Drawn(r, 4) == 320 && Drawn(r, 5) == 240) line = true;
+    if (Drawn(r, kRecordKind) == kKindLine && Drawn(r, kRecordX) == 320 && Drawn(r, kRecordY) == 340 && Drawn(r, kRecordA) == 320 && Drawn(r, kRecordB) == 240) line = true;
   }
   EXPECT_TRUE(line);
   driver.Frame();  // still held: the turret turns a quarter of the way to the aim point

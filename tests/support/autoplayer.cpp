@@ -5,7 +5,7 @@
 
 #include "game/globals.h"
 #include "game/headings.h"
-#include "game/play_records.h"
+#include "game/play_numbers.h"
 
 using namespace play;
 
