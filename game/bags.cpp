@@ -64,28 +64,32 @@ void rt_ZAP_MyApp::m_MoveBag(int k) {
   bag[kBagX] += SinDeg(bag[kBagHeading]) * bag[kBagSpeed] / kFlightDivisor;
   bag[kBagY] -= CosDeg(bag[kBagHeading]) * bag[kBagSpeed] / kFlightDivisor;
 
-  // Bounce off each edge in turn; a corner can bounce twice. The heading is mirrored
-  // by forcing one component of its vector away from the edge.
-  enum Edge { kLeft, kRight, kTop, kBottom };
-  for (Edge edge : {kLeft, kRight, kTop, kBottom}) {
-    float& x = bag[kBagX];
-    float& y = bag[kBagY];
-    bool bounced = false;
-    switch (edge) {
-      case kLeft: bounced = x < kFieldMargin; if (bounced) x = kFieldMargin; break;
-      case kRight: bounced = x > W - kFieldMargin; if (bounced) x = W - kFieldMargin; break;
-      case kTop: bounced = y < kFieldMargin; if (bounced) y = kFieldMargin; break;
-      case kBottom: bounced = y > H - kFieldMargin; if (bounced) y = H - kFieldMargin; break;
-    }
-    if (!bounced) continue;
+  // Bounce off each edge in turn, each test seeing the last one's result, so a corner
+  // bounces twice. The heading's vector gets the sign that points away from the edge
+  // on one axis (+1 or -1; 0 leaves the axis alone).
+  auto bounce = [&](float awayX, float awayY) {
     float vx = kBounceLength * SinDeg(bag[kBagHeading]);
     float vy = -kBounceLength * CosDeg(bag[kBagHeading]);
-    if (edge == kLeft) vx = std::fabs(vx);
-    if (edge == kRight) vx = -std::fabs(vx);
-    if (edge == kTop) vy = std::fabs(vy);
-    if (edge == kBottom) vy = -std::fabs(vy);
-    bag[kBagHeading] = HeadingOf(vx, vy);
+    if (awayX != 0) vx = awayX * std::fabs(vx);
+    if (awayY != 0) vy = awayY * std::fabs(vy);
+    bag[kBagHeading] = Atan2Deg(vx, -vy);
     m_PlaySFX(kSoundBounce, 0.5f, 1.0f, 0);
+  };
+  if (bag[kBagX] < kFieldMargin) {
+    bag[kBagX] = kFieldMargin;
+    bounce(+1, 0);
+  }
+  if (bag[kBagX] > W - kFieldMargin) {
+    bag[kBagX] = W - kFieldMargin;
+    bounce(-1, 0);
+  }
+  if (bag[kBagY] < kFieldMargin) {
+    bag[kBagY] = kFieldMargin;
+    bounce(0, +1);
+  }
+  if (bag[kBagY] > H - kFieldMargin) {
+    bag[kBagY] = H - kFieldMargin;
+    bounce(0, -1);
   }
 
   // Hits: every tank but the thrower, each after the previous hit's jump. A bag from a

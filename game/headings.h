@@ -11,7 +11,10 @@ namespace play {
 inline float SinDeg(float degrees) { return static_cast<float>(std::sin(degrees * D2R)); }
 inline float CosDeg(float degrees) { return static_cast<float>(std::cos(degrees * D2R)); }
 
-// The heading of the vector (dx, dy) in degrees, -180..180, 0 up and 90 right.
-inline float HeadingOf(float dx, float dy) { return static_cast<float>(std::atan2(dx, -dy)) * R2D; }
+// atan2(across, up) in degrees, -180..180: the heading of a vector that goes `across`
+// to the right and `up` upward. Callers pass the upward part as the game computes it
+// (y - py, or -vy), which keeps the sign of a zero: a point right on the tank is
+// heading 0.
+inline float Atan2Deg(float across, float up) { return static_cast<float>(std::atan2(across, up)) * R2D; }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 // pause trigger, the game's whole random numbers and its sound effects. The steps'
 // details live beside it: tanks.cpp, tank_ai.cpp, bags.cpp and playfield.cpp.
 #include <cmath>
+#include <cstdlib>
 
 #include "framework/random.h"
 #include "game/app.h"

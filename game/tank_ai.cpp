@@ -2,6 +2,7 @@
 // points near the player, hunts resting bags, chases the player now and then, and
 // steers its body by where its (trailing) turret points. All chance comes from m_Rand.
 #include <cmath>
+#include <cstdlib>
 
 #include "game/app.h"
 #include "game/play_numbers.h"

@@ -48,7 +48,7 @@ void rt_ZAP_MyApp::m_StepTank(int slot, float distance) {
 
 int rt_ZAP_MyApp::m_DirectionFrom(int slot, float x, float y) {
   const float* tank = Record(f_tanks, slot);
-  return static_cast<int>(HeadingOf(x - tank[kTankX], y - tank[kTankY]));
+  return static_cast<int>(Atan2Deg(x - tank[kTankX], tank[kTankY] - y));
 }
 
 void rt_ZAP_MyApp::m_PointerGestures() {

@@ -27,6 +27,19 @@ TEST(WhichWayDoIGoTest, SignedTurnBetweenHeadings) {
   }
 }
 
+// Whole degrees, truncated toward zero; a point right on the tank is straight up.
+TEST_F(PlayTest, DirectionToAPointInWholeDegrees) {
+  LandPlayer(320, 240, 90);
+  struct Case {
+    float dx, dy;
+    int degrees;
+  } cases[] = {{0, -10, 0}, {10, 0, 90}, {0, 10, 180}, {-10, 0, -90}, {10, -10, 45},
+               {-1, 10, -174}, {1, 10, 174}, {0, 0, 0}, {3, -100, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(game->m_DirectionFrom(kPlayer, 320 + c.dx, 240 + c.dy), c.degrees) << c.dx << "," << c.dy;
+  }
+}
+
 TEST_F(PlayTest, UpAndLeftDriveForwardAndTurnLeft) {
   LandPlayer(320, 240, 90);
   driver.KeyDown(kUp);

@@ -2,6 +2,7 @@
 #include "support/autoplayer.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "game/globals.h"
 #include "game/headings.h"
@@ -154,7 +155,7 @@ void AutoPlayer::PlayStep() {
     fight = true;
   }
   const float distance = Distance(x, y, goalX, goalY);
-  const float toGoal = HeadingOf(goalX - x, goalY - y);
+  const float toGoal = Atan2Deg(goalX - x, y - goalY);
   const int turn = rt_ZAP_MyApp::g_WhichWayDoIGo(tank[kTankHeading], toGoal, 0, 359);
   const bool haveGoal = distance > 1;
   Hold(kCursorLeft, haveGoal && turn < -kTurnSlack);
