@@ -1,8 +1,8 @@
 // gxtkInput: key table, character queue, mouse and joystick 0 polling.
-// Relies on host/window.h for the mouse and joystick; holds no platform state itself.
+// Relies on platform/window.h for the mouse and joystick; holds no platform state itself.
 #include "devices/input.h"
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 
