@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/roots.h"
 #include "full_load.h"
 #include "host/app.h"
-#include "host/glfw_window.h"
+#include "host/roots.h"
+#include "platform/glfw_window.h"
 #include "host/startup.h"
 
 namespace {

@@ -1,15 +1,12 @@
 // Headings of the playfield: degrees, 0 up, growing clockwise, y pointing down, so a
-// step of d along heading h moves by (d sin h, -d cos h). Sine, cosine and arc tangent
-// are taken in double precision and rounded to single, like the game's other maths.
+// step of d along heading h moves by (SinDeg(h) d, -CosDeg(h) d) (framework/math.h).
+// The arc tangent is taken in double precision and rounded to single, like those.
 #pragma once
 #include <cmath>
 
 #include "framework/math.h"
 
 namespace play {
-
-inline float SinDeg(float degrees) { return static_cast<float>(std::sin(degrees * D2R)); }
-inline float CosDeg(float degrees) { return static_cast<float>(std::cos(degrees * D2R)); }
 
 // atan2(across, up) in degrees, -180..180: the heading of a vector that goes `across`
 // to the right and `up` upward. Callers pass the upward part as the game computes it
