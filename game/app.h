@@ -98,7 +98,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/credits.cpp         m_CreditBox
   //   game/score_lists.cpp     m_LoadMenu
   //   game/text.cpp            m_Text, m_rstr
-  //   game/pending.cpp         the menu, play, pause, game-over, badge and saving
+  //   game/play.cpp            m_LoadGame, m_Game, m_InGame, m_AddTank, m_Rand, m_PlaySFX
+  //   game/bags.cpp            m_Shoot
+  //   game/pending.cpp         the menu, pause, game-over, badge and saving
   //                            operations, until their own files arrive
   // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,
   // game/render.cpp. ----
@@ -150,7 +152,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   virtual int m_Button0(int image, float x, float y, float frame);
   virtual int m_ShowBadges();
 
-  // Steering: the signed turn from heading current to heading target (game/pending.cpp).
+  // Steering: the signed turn from heading current to heading target (game/tanks.cpp).
   static int g_WhichWayDoIGo(float current, float target, int lo, int hi);
 
   // ---- Helpers of our own (not called virtually). ----
@@ -164,4 +166,27 @@ struct rt_ZAP_MyApp : rt_app_App {
   // Turns the characters an iCade cabinet typed this update into f_padKeys states
   // (game/controls.cpp).
   void m_DecodeICade();
+
+  // Steps of a running game (m_Game), each in the file of its concern.
+  void m_DrawBackdrop();                 // playfield.cpp
+  void m_DrawMoveMarker();               // playfield.cpp
+  void m_DropIn(int slot);               // playfield.cpp: beams and the falling tank
+  void m_DrawTank(int slot);             // playfield.cpp
+  void m_Wreck(int slot);                // playfield.cpp: explosion, scatter, freeing
+  void m_BagPass();                      // bags.cpp
+  void m_MoveBag(int slot);              // bags.cpp: flight, bounces and hits
+  void m_PickUpBag(int slot);            // bags.cpp
+  void m_TankPass();                     // play.cpp
+  void m_ArrivalSchedule();              // play.cpp
+  void m_ScoreHit(int owner, float healthLeft);  // play.cpp
+  void m_ShowScore();                    // play.cpp
+  void m_Pause();                        // play.cpp
+  void m_PointerGestures();              // tanks.cpp
+  void m_AimDrag();                      // tanks.cpp
+  void m_PlayerControls(int slot);       // tanks.cpp
+  void m_Turret(int slot);               // tanks.cpp
+  void m_StepTank(int slot, float distance);  // tanks.cpp
+  int m_DirectionFrom(int slot, float x, float y);  // tanks.cpp: whole degrees to a point
+  bool m_OnPauseButton();                // play.cpp: the press lies on the pause button
+  void m_ComputerPlayer(int slot);       // tank_ai.cpp
 };

@@ -1,0 +1,157 @@
+// What the running game puts on the field, in the order m_Game reaches it: the faint
+// backdrop, the breathing move-target marker, the drop-in beams and the falling tank,
+// tanks with turret and pips, and wrecks, whose explosion scatters their bags and
+// finally frees the slot. Everything is recorded through the draw-list helpers.
+#include <cmath>
+
+#include "framework/random.h"
+#include "game/app.h"
+#include "game/globals.h"
+#include "game/play_numbers.h"
+
+using namespace play;
+
+namespace {
+
+constexpr float kTankScale = 2;
+constexpr float kPipScale = 0.75f;
+constexpr float kPipSpacing = 12;
+constexpr float kBackdropScale = 4, kBackdropAlpha = 0.2f;
+constexpr int kMarkerCycle = 64;
+constexpr float kMarkerRadius = 20;
+constexpr float kFallStep = 8;  // pixels per update the beams and the tank move
+constexpr int kBlastEnd = 63;   // the explosion counter runs 1..63
+constexpr int kScatterOdds = 20, kScatterBelow = 3;
+
+// One drop-in beam. Its lower end comes down 8 pixels per update until the countdown
+// reaches `start`, rests on the tank until it reaches start + fold, then withdraws.
+struct Beam {
+  int start;
+  int fold;  // negative
+  float halfWidth;
+  float below;  // the beam ends this far below the tank's centre
+  float red, green, blue, alpha;
+};
+constexpr Beam kBeams[] = {
+    {90, -60, 24, 0, 0, 40, 80, 0.4f},      // outer
+    {80, -45, 20, 8, 40, 100, 250, 0.5f},   // middle
+    {70, -30, 16, 16, 80, 150, 250, 0.65f}, // inner
+};
+constexpr int kLandAt = 50;  // the falling tank reaches its place at this countdown
+
+// Track frame 0..2 from the tread count: 2 for one step in 12, 1 for four, 0 for seven.
+int TrackFrame(float tread) { return static_cast<int>(2 - std::fmod(tread * 0.25f, 3.0f)); }
+
+}  // namespace
+
+void rt_ZAP_MyApp::m_DrawBackdrop() {
+  m_CLS2D(40, 100, 40, 1.0f);
+  m_ResetDraw();
+  m_SetSize(kBackdropScale);
+  m_Alpha(kBackdropAlpha);
+  m_DrawImg(kImageBackdrop, rt_ZAP_jscrw * 0.5f, rt_ZAP_jscrh * 0.5f, kBackdropFrame);
+  m_ResetDraw();
+}
+
+// Two translucent circles, white and black, breathing at different rates.
+void rt_ZAP_MyApp::m_DrawMoveMarker() {
+  if (f_moveTargetX > kNoTarget) {
+    f_markerPulse = (f_markerPulse + 1) % kMarkerCycle;
+    m_SetCol(255, 255, 255, 0.2f);
+    const float s1 = kMarkerRadius + static_cast<float>((f_markerPulse / 4) % 8);
+    m_Oval(f_moveTargetX, f_moveTargetY, s1, s1);
+    m_SetCol(0, 0, 0, 0.2f);
+    const float s2 = kMarkerRadius + static_cast<float>(((f_markerPulse + 16) / 8) % 8);
+    m_Oval(f_moveTargetX, f_moveTargetY, s2, s2);
+  }
+  m_ResetDraw();
+}
+
+void rt_ZAP_MyApp::m_DropIn(int slot) {
+  float* tank = Record(f_tanks, slot);
+  float& countdown = Record(f_tankState, slot)[kStateDropIn];
+  countdown -= 1;
+  const float k = countdown;
+  const float x = tank[kTankX], y = tank[kTankY];
+
+  // The three beams hang from the top edge, one after another.
+  for (const Beam& beam : kBeams) {
+    int v = static_cast<int>(k - static_cast<float>(beam.start));
+    if (v < beam.fold) {
+      v = beam.fold - v;
+    } else if (v < 0) {
+      v = 0;
+    }
+    m_SetCol(beam.red, beam.green, beam.blue, beam.alpha);
+    m_Rect(x - beam.halfWidth, 0, 2 * beam.halfWidth, static_cast<float>(static_cast<int>(y - kFallStep * static_cast<float>(v) + beam.below)));
+  }
+
+  // The tank falls from above its place and lands at kLandAt.
+  int v = static_cast<int>(k - kLandAt);
+  if (v < 0) v = 0;
+  const float yy = static_cast<float>(static_cast<int>(y - kFallStep * static_cast<float>(v)));
+  const int row = kFramesPerKind * (static_cast<int>(tank[kTankKind]) - 1);
+  m_ResetDraw();
+  m_SetSize(kTankScale);
+  m_SetRot(tank[kTankHeading]);
+  m_DrawImg(kImageTanks, x, yy, static_cast<float>(row + TrackFrame(tank[kTankTread])));
+  m_SetRot(tank[kTankTurret]);
+  m_DrawImg(kImageTanks, x, yy, static_cast<float>(row + kTurretFrame));
+}
+
+void rt_ZAP_MyApp::m_DrawTank(int slot) {
+  const float* tank = Record(f_tanks, slot);
+  const float x = tank[kTankX], y = tank[kTankY];
+  const int row = kFramesPerKind * (static_cast<int>(tank[kTankKind]) - 1);
+  m_ResetDraw();
+  m_SetSize(kTankScale);
+  m_SetRot(tank[kTankHeading]);
+  m_DrawImg(kImageTanks, x, y, static_cast<float>(row + TrackFrame(tank[kTankTread])));
+  m_SetRot(tank[kTankTurret]);
+  m_DrawImg(kImageTanks, x, y, static_cast<float>(row + kTurretFrame));
+  m_SetRot(0);
+  m_SetSize(kPipScale);
+  // Health above the tank, lost points faint; bags below it, all half transparent.
+  for (int j = 1; j <= kStartHealth; ++j) {
+    m_Alpha(static_cast<float>(j) > tank[kTankHealth] ? 0.25f : 1.0f);
+    m_DrawImg(kImageBags, x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j), y - 16, kHealthPipFrame);
+  }
+  m_Alpha(0.5f);
+  for (int j = 1; j <= kMaxBags; ++j) {
+    const int frame = static_cast<float>(j) <= tank[kTankBags] ? kBagPipFrame : kEmptyPipFrame;
+    m_DrawImg(kImageBags, x - 3 * kPipSpacing + kPipSpacing * static_cast<float>(j), y + 16, static_cast<float>(frame));
+  }
+}
+
+void rt_ZAP_MyApp::m_Wreck(int slot) {
+  float* tank = Record(f_tanks, slot);
+  const float x = tank[kTankX], y = tank[kTankY];
+
+  // 1. The explosion starts, once.
+  if (tank[kTankHealth] > kWreckHealth) {
+    m_PlaySFX(kSoundExplosion, 1.0f, 1.0f, 0);
+    tank[kTankHealth] = kWreckHealth;
+  }
+  // 2. It jitters in size and turns 2 to 5 degrees per update.
+  m_ResetDraw();
+  const float sizeY = 1.5f + rt_random_Rnd();
+  const float sizeX = 1.5f + rt_random_Rnd();
+  m_SetSize(sizeX, sizeY);
+  m_SetRot(tank[kTankHeading]);
+  tank[kTankHeading] += 2 + 3 * rt_random_Rnd();
+  // 3. The explosion frame, one per 8 counts; none at 0.
+  float& blast = tank[kTankBlast];
+  if (blast > 0 && blast < kBlastEnd + 1) m_DrawImg(kImageExplosion, x, y, std::floor(blast * 0.125f));
+  // 4. Carried bags fly out now and then; those left when the slot is freed are lost.
+  if (tank[kTankBags] > 0 && m_Rand(0, kScatterOdds) <= kScatterBelow) {
+    const int heading = m_Rand(0, 360);
+    m_Shoot(kScatterOwner, x, y, static_cast<float>(heading));
+    tank[kTankBags] -= 1;
+  }
+  // 5. Burn on; at the end the slot is free.
+  blast += 1 + 2 * rt_random_Rnd();
+  if (blast > kBlastEnd) {
+    blast = 0;
+    tank[kTankKind] = kKindFree;
+  }
+}
