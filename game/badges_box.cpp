@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr int kBadgeIconSlot = 80;   // one frame per badge id
 constexpr int kBadgeIcons = 64;      // frames of the icon sheet
-constexpr int kPopupRows = 13;       // pop-up slots looked at, from the top
+constexpr int kPopupRows = 13;       // of the kPopups slots, those looked at, from the top
 constexpr int kPopupLife = 180;      // updates a pop-up stays (3 s)
 constexpr int kPopupFade = 30;       // updates of fading in and out at each end
 constexpr float kPopupWidth = 220, kPopupHeight = 36;
@@ -40,7 +39,7 @@ int rt_ZAP_MyApp::m_ShowBadges() {
     m_ResetDraw();
     m_Alpha(alpha);
     m_SetSize(kIconScale);
-    m_DrawImg(kBadgeIconSlot, x + kPopupHeight / 2, y + kPopupHeight / 2, static_cast<float>(id % kBadgeIcons));
+    m_DrawImg(kImageBadges, x + kPopupHeight / 2, y + kPopupHeight / 2, static_cast<float>(id % kBadgeIcons));
     m_SetSize(1);
     m_Text(x + kPopupHeight, y + kPopupHeight / 2, m_BadgeName(id), 0, 0.5f);
     // A pop-up lives its time out, then frees its slot.
@@ -72,7 +71,7 @@ int rt_ZAP_MyApp::m_BadgesBox() {
     m_Alpha(f_badgeGot[id] ? 1.0f : 0.25f);
     const float x = left + kIconStep + (id % kBoxColumns) * kIconStep;
     const float y = top + 1.5f * kIconStep + (id / kBoxColumns) * kIconStep;
-    m_DrawImg(kBadgeIconSlot, x, y, static_cast<float>(id));
+    m_DrawImg(kImageBadges, x, y, static_cast<float>(id));
   }
   m_ResetDraw();
   return 0;

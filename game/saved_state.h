@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/constants.h"
 #include "runtime/string.h"
 
 namespace saved_state {
 
-// Settings (f_settings).
-constexpr int kSettings = 25;
-constexpr int kSoundSetting = 5;      // the only setting whose default is not 0
+// Settings (f_settings, kSettings entries). kSettingSound is the only one whose
+// default is not 0.
 constexpr int kSoundDefault = 1;
 constexpr int kPadPlaceX = 10;        // on-screen pad placement, raised to kPadPlaceMin at load
 constexpr int kPadPlaceY = 11;
@@ -20,10 +20,10 @@ constexpr int kPadPlaceMin = 64;
 constexpr int kPadSizeSmallest = 8;   // ... when below this
 constexpr int kPadSizeDefault = 10;
 
-// Badge flags (f_badgeGot), saved as words of 32 flags; flag 32 g + k is bit k of word g.
-constexpr int kBadges = 256;
-constexpr int kBadgeWords = 8;
+// Badge flags (f_badgeGot, kBadges of them), saved as words of 32 flags; flag 32 g + k
+// is bit k of word g.
 constexpr int kFlagsPerWord = 32;
+constexpr int kBadgeWords = kBadges / kFlagsPerWord;
 
 // Score tables (f_scores): table r keeps its best ten at kTableStride r + j and its
 // ten most recent at kRecentOffset + kTableStride r + j.

@@ -70,7 +70,7 @@ void LoadSettings(rt_ZAP_MyApp* game, const Parts& parts) {
   }
   DebugLog(String("Settings Checksum Invalid"));
   for (int i = 0; i < kSettings; ++i) settings[i] = 0;
-  settings[kSoundSetting] = kSoundDefault;
+  settings[kSettingSound] = kSoundDefault;
 }
 
 // Whatever was loaded, the on-screen pad stays usable.

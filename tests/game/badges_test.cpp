@@ -44,7 +44,7 @@ TEST_F(BadgesTest, NoPopUpIsDrawnWhileEverySlotIsIdle) {
 
   // Played updates on the menu leave the slots idle too.
   for (int i = 0; i < 5; ++i) driver.Frame();
-  for (int slot = 0; slot < 15; ++slot) EXPECT_EQ(game->f_popupAge[slot], 0);
+  for (int slot = 0; slot < kPopups; ++slot) EXPECT_EQ(game->f_popupAge[slot], 0);
 }
 
 TEST_F(BadgesTest, AStartedPopUpShowsItsBadgeThenFreesItsSlot) {
@@ -53,7 +53,9 @@ TEST_F(BadgesTest, AStartedPopUpShowsItsBadgeThenFreesItsSlot) {
   game->m_ShowBadges();
   ASSERT_GT(game->f_drawCount, 0);
   bool icon = false;
-  for (int r = 0; r < game->f_drawCount / 15; ++r) icon |= At(r, 0) == 80 && At(r, 6) == 0;
+  for (int r = 0; r < game->f_drawCount / kRecordFloats; ++r) {
+    icon |= At(r, kRecordKind) == kImageBadges && At(r, kRecordFrame) == 0;
+  }
   EXPECT_TRUE(icon);
   EXPECT_EQ(game->f_popupAge[2], 2);
 
@@ -83,10 +85,10 @@ TEST_F(BadgesTest, TheBoxLightsEarnedBadgesOnly) {
   game->f_badgeGot[63] = true;
   game->m_BadgesBox();
   int icons = 0;
-  for (int r = 0; r < game->f_drawCount / 15; ++r) {
-    if (At(r, 0) != 80) continue;
-    const int id = static_cast<int>(At(r, 6));
-    EXPECT_FLOAT_EQ(At(r, 7), id == 3 || id == 63 ? 1.0f : 0.25f) << "badge " << id;
+  for (int r = 0; r < game->f_drawCount / kRecordFloats; ++r) {
+    if (At(r, kRecordKind) != kImageBadges) continue;
+    const int id = static_cast<int>(At(r, kRecordFrame));
+    EXPECT_FLOAT_EQ(At(r, kRecordAlpha), id == 3 || id == 63 ? 1.0f : 0.25f) << "badge " << id;
     ++icons;
   }
   EXPECT_EQ(icons, 64);

@@ -74,8 +74,8 @@ struct Snapshot {
   std::vector<int> tables[3];  // best 0..9 then recent 0..9
 
   explicit Snapshot(rt_ZAP_MyApp* g) {
-    for (int i = 0; i < 25; ++i) settings.push_back(g->f_settings[i]);
-    for (int b = 0; b < 256; ++b) flags.push_back(g->f_badgeGot[b]);
+    for (int i = 0; i < kSettings; ++i) settings.push_back(g->f_settings[i]);
+    for (int b = 0; b < kBadges; ++b) flags.push_back(g->f_badgeGot[b]);
     for (int r = 0; r < 3; ++r) {
       for (int j = 0; j < 10; ++j) tables[r].push_back(g->f_scores[10 * r + j]);
       for (int j = 0; j < 10; ++j) tables[r].push_back(g->f_scores[10 * r + 30 + j]);
@@ -106,10 +106,10 @@ class SavingTest : public ::testing::Test {
 
   // Puts the fields back as creation leaves them before loading.
   void ResetFields() {
-    for (int i = 0; i < 25; ++i) game->f_settings[i] = 0;
-    game->f_settings[5] = 1;
-    for (int b = 0; b < 256; ++b) game->f_badgeGot[b] = false;
-    for (int k = 0; k < 150; ++k) game->f_scores[k] = 0;
+    for (int i = 0; i < kSettings; ++i) game->f_settings[i] = 0;
+    game->f_settings[kSettingSound] = 1;
+    for (int b = 0; b < kBadges; ++b) game->f_badgeGot[b] = false;
+    for (int k = 0; k < kScores; ++k) game->f_scores[k] = 0;
   }
 
   // Loads the given file content into freshly reset fields; returns the console output.
