@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/roots.h"
 #include "game/app.h"
+#include "host/roots.h"
 #include "host/startup.h"
 #include "host/state_file.h"
 
