@@ -22,11 +22,13 @@
 namespace {
 
 rt_ZAP_MyApp* game;
+// Best and recent lists of every table: the entries of f_scores that are saved.
+constexpr int kSavedScores = 2 * kScoreTables * kScoresPerList;
 
 void FillFullState(rt_ZAP_MyApp* g) {
   for (int i = 0; i < kSettings; ++i) g->f_settings[i] = 2000000000 - 12345 * i;
   for (int b = 0; b < kBadges; ++b) g->f_badgeGot[b] = true;
-  for (int k = 0; k < 60; ++k) g->f_scores[k] = -1999999999 + 33333333 * k;
+  for (int k = 0; k < kSavedScores; ++k) g->f_scores[k] = -1999999999 + 33333333 * k;
 }
 
 void BM_Save(benchmark::State& state) {
@@ -43,7 +45,9 @@ void BM_Load(benchmark::State& state) {
   for (int b = 0; b < kBadges; ++b) {
     if (!game->f_badgeGot[b]) state.SkipWithError("badges did not load");
   }
-  if (game->f_scores[59] != -1999999999 + 33333333 * 59) state.SkipWithError("table 3 did not load");
+  if (game->f_scores[kSavedScores - 1] != -1999999999 + 33333333 * (kSavedScores - 1)) {
+    state.SkipWithError("table 3 did not load");
+  }
 }
 
 void BM_StateFileWriteOnly(benchmark::State& state) {

@@ -108,5 +108,14 @@ constexpr int kPopups = 15;             // f_popupBadge, f_popupAge
 constexpr int kBadges = 256;            // f_badgeGot
 constexpr int kSettings = 25;           // f_settings
 constexpr int kSettingSound = 5;        // f_settings entry of the sound setting
+constexpr int kSettingPadX = 10;        // f_settings entries of the on-screen pad: placement,
+constexpr int kSettingPadY = 11;        // horizontal and vertical,
+constexpr int kSettingPadSize = 12;     // and size
 constexpr int kScores = 150;            // f_scores
+// Score tables in f_scores: table t (1-based) keeps its best ten at
+// kScoreTableStride (t - 1) + j and its ten most recent kScoreRecent entries further on.
+constexpr int kScoreTables = 3;
+constexpr int kScoresPerList = 10;
+constexpr int kScoreTableStride = 10;
+constexpr int kScoreRecent = 30;
 constexpr int kSfxChannels = 33;        // f_sfxChannels

@@ -11,13 +11,11 @@
 namespace saved_state {
 
 // Settings (f_settings, kSettings entries). kSettingSound is the only one whose
-// default is not 0.
+// default is not 0. At load the on-screen pad is kept usable: its placement is raised
+// to kPadPlaceMin, and a size below kPadSizeSmallest becomes kPadSizeDefault.
 constexpr int kSoundDefault = 1;
-constexpr int kPadPlaceX = 10;        // on-screen pad placement, raised to kPadPlaceMin at load
-constexpr int kPadPlaceY = 11;
-constexpr int kPadSize = 12;          // on-screen pad size, reset to kPadSizeDefault at load ...
 constexpr int kPadPlaceMin = 64;
-constexpr int kPadSizeSmallest = 8;   // ... when below this
+constexpr int kPadSizeSmallest = 8;
 constexpr int kPadSizeDefault = 10;
 
 // Badge flags (f_badgeGot, kBadges of them), saved as words of 32 flags; flag 32 g + k
@@ -25,16 +23,12 @@ constexpr int kPadSizeDefault = 10;
 constexpr int kFlagsPerWord = 32;
 constexpr int kBadgeWords = kBadges / kFlagsPerWord;
 
-// Score tables (f_scores): table r keeps its best ten at kTableStride r + j and its
-// ten most recent at kRecentOffset + kTableStride r + j.
-constexpr int kTables = 3;
-constexpr int kScoresPerList = 10;
-constexpr int kTableStride = 10;
-constexpr int kRecentOffset = 30;
-constexpr int kFieldsPerTable = 2 * kScoresPerList;  // best and recent, interleaved
+// Score tables (layout in game/constants.h): each saved as its best and recent scores
+// interleaved, best 0, recent 0, best 1, ...
+constexpr int kFieldsPerTable = 2 * kScoresPerList;
 
 // The whole text: 98 fields, so 99 parts when split at every separator (the last empty).
-constexpr int kFields = (kSettings + 1) + (kBadgeWords + 1) + kTables * (kFieldsPerTable + 1);
+constexpr int kFields = (kSettings + 1) + (kBadgeWords + 1) + kScoreTables * (kFieldsPerTable + 1);
 constexpr int kSeparator = '|';
 
 // Sum of i x entry i.

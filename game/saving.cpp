@@ -39,9 +39,9 @@ int rt_ZAP_MyApp::m_Save() {
   AppendField(text, BadgeChecksum(words));
 
   // Each table: best and recent interleaved, then its checksum.
-  for (int r = 0; r < kTables; ++r) {
-    const int* best = f_scores.Data() + kTableStride * r;
-    const int* recent = best + kRecentOffset;
+  for (int r = 0; r < kScoreTables; ++r) {
+    const int* best = f_scores.Data() + kScoreTableStride * r;
+    const int* recent = best + kScoreRecent;
     for (int j = 0; j < kScoresPerList; ++j) {
       AppendField(text, best[j]);
       AppendField(text, recent[j]);
@@ -76,9 +76,9 @@ void LoadSettings(rt_ZAP_MyApp* game, const Parts& parts) {
 // Whatever was loaded, the on-screen pad stays usable.
 void AdjustPadSettings(rt_ZAP_MyApp* game) {
   int* settings = game->f_settings.Data();
-  if (settings[kPadPlaceX] < kPadPlaceMin) settings[kPadPlaceX] = kPadPlaceMin;
-  if (settings[kPadPlaceY] < kPadPlaceMin) settings[kPadPlaceY] = kPadPlaceMin;
-  if (settings[kPadSize] < kPadSizeSmallest) settings[kPadSize] = kPadSizeDefault;
+  if (settings[kSettingPadX] < kPadPlaceMin) settings[kSettingPadX] = kPadPlaceMin;
+  if (settings[kSettingPadY] < kPadPlaceMin) settings[kSettingPadY] = kPadPlaceMin;
+  if (settings[kSettingPadSize] < kPadSizeSmallest) settings[kSettingPadSize] = kPadSizeDefault;
 }
 
 // Reads the eight badge words at cursor and their sum after them.
@@ -100,8 +100,8 @@ void LoadBadges(rt_ZAP_MyApp* game, const Parts& parts, int cursor) {
 
 // Reads table r's twenty interleaved scores at cursor and its checksum after them.
 void LoadTable(rt_ZAP_MyApp* game, const Parts& parts, int cursor, int r) {
-  int* best = game->f_scores.Data() + kTableStride * r;
-  int* recent = best + kRecentOffset;
+  int* best = game->f_scores.Data() + kScoreTableStride * r;
+  int* recent = best + kScoreRecent;
   for (int j = 0; j < kScoresPerList; ++j) {
     best[j] = parts.Number(cursor + 2 * j);
     recent[j] = parts.Number(cursor + 2 * j + 1);
@@ -132,7 +132,7 @@ int rt_ZAP_MyApp::m_Load() {
     LoadBadges(this, parts, cursor);
     cursor += kBadgeWords + 1;
   }
-  for (int r = 0; r < kTables; ++r) {
+  for (int r = 0; r < kScoreTables; ++r) {
     if (cursor + kFieldsPerTable < n) {
       LoadTable(this, parts, cursor, r);
       cursor += kFieldsPerTable + 1;

@@ -76,9 +76,10 @@ struct Snapshot {
   explicit Snapshot(rt_ZAP_MyApp* g) {
     for (int i = 0; i < kSettings; ++i) settings.push_back(g->f_settings[i]);
     for (int b = 0; b < kBadges; ++b) flags.push_back(g->f_badgeGot[b]);
-    for (int r = 0; r < 3; ++r) {
-      for (int j = 0; j < 10; ++j) tables[r].push_back(g->f_scores[10 * r + j]);
-      for (int j = 0; j < 10; ++j) tables[r].push_back(g->f_scores[10 * r + 30 + j]);
+    for (int r = 0; r < kScoreTables; ++r) {
+      const int best = kScoreTableStride * r, recent = best + kScoreRecent;
+      for (int j = 0; j < kScoresPerList; ++j) tables[r].push_back(g->f_scores[best + j]);
+      for (int j = 0; j < kScoresPerList; ++j) tables[r].push_back(g->f_scores[recent + j]);
     }
   }
 };
