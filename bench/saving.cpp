@@ -9,13 +9,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "game/app.h"
-#include "host/roots.h"
 #include "host/startup.h"
 #include "host/state_file.h"
 
@@ -81,10 +80,7 @@ int main(int argc, char** argv) {
 
   // Start-up as the program does, without a window: saving and loading need only the
   // runtime and the host's state file.
-  gc_init1();
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   game = gc_new<rt_ZAP_MyApp>();
   game->g_new();
 
