@@ -100,8 +100,12 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/text.cpp            m_Text, m_rstr
   //   game/play.cpp            m_LoadGame, m_Game, m_InGame, m_AddTank, m_Rand, m_PlaySFX
   //   game/bags.cpp            m_Shoot
-  //   game/pending.cpp         the menu, pause, game-over, badge and saving
-  //                            operations, until their own files arrive
+  //   game/saving.cpp          m_Save, m_Load
+  //   game/badges.cpp          m_BadgeID, m_BadgeName, m_BadgeDetail, m_GC_PostScore,
+  //                            m_GC_Badges
+  //   game/badges_box.cpp      m_ShowBadges, m_BadgesBox
+  //   game/pending.cpp         the pause and game-over operations, until their own
+  //                            files arrive
   // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,
   // game/render.cpp. ----
   virtual int m_LoadImg(int slot, String name, int width, int height, int frames, int flags);

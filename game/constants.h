@@ -108,6 +108,9 @@ constexpr int kPopups = 15;             // f_popupBadge, f_popupAge
 constexpr int kBadges = 256;            // f_badgeGot
 constexpr int kSettings = 25;           // f_settings
 constexpr int kSettingSound = 5;        // f_settings entry of the sound setting
+constexpr int kSettingPadX = 10;        // f_settings entries of the on-screen pad: placement,
+constexpr int kSettingPadY = 11;        // horizontal and vertical,
+constexpr int kSettingPadSize = 12;     // and size
 constexpr int kScores = 150;            // f_scores
 // Score tables in f_scores: table t (1..kScoreTables) keeps its best kScoreListLength
 // scores, best first, from kScoreListLength (t - 1), and as many recent ones, newest
