@@ -32,14 +32,6 @@ int rt_ZAP_MyApp::m_LoadGame() { return 0; }
 // Steering arrives with the game-play work.
 int rt_ZAP_MyApp::g_WhichWayDoIGo(float, float, int, int) { return 0; }
 
-// The pause menu arrives with the pause work.
-int rt_ZAP_MyApp::m_PauseMenu() { return 0; }
-
-// Ranking arrives with the game-over work.
-String rt_ZAP_MyApp::m_MyNth() { return String(); }
-// The game-over overlay arrives with the game-over work.
-int rt_ZAP_MyApp::m_GameOver() { return 0; }
-
 // Score and badge reporting hooks arrive with the badge work.
 int rt_ZAP_MyApp::m_GC_PostScore(int, int) { return 0; }
 // Arrives with the badge work.
