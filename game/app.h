@@ -95,6 +95,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/draw_list.cpp       m_ResetDraw, m_CLS2D, m_SetSize, m_SetRot, m_SetCol,
   //                            m_Alpha, m_DrawImg, m_Rect, m_Oval, m_Line
   //   game/text.cpp            m_Text, m_rstr
+  //   game/pause_menu.cpp      m_PauseMenu
+  //   game/ranking.cpp         m_MyNth
+  //   game/game_over.cpp       m_GameOver
   //   game/pending.cpp         the menu, play, pause, game-over, badge and saving
   //                            operations, until their own files arrive
   // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kModeBackToMenu = 2, kModePlaying = 10;
-constexpr int kModeMenuLast = 9;     // modes 1..9 fade the overlay out
 constexpr int kHandOverAt = 90;      // updates after the game ended
 constexpr int kFadeFrom = 75;        // the timer's value on the title menu
 constexpr int kFadeStep = 2;
@@ -65,7 +63,7 @@ int rt_ZAP_MyApp::m_GameOver() {
       f_music->m_KV_Stop(1);
       if (rt_ZAP_HasMusic == 1) f_music->m_KV_Stop(1);
     }
-  } else if (f_mode >= 1 && f_mode <= kModeMenuLast) {
+  } else if (f_mode >= kModeMenu && f_mode < kModePlaying) {  // the title menu
     f_gameOverTime = std::max(f_gameOverTime - kFadeStep, 0);
   }
   return 0;

@@ -8,15 +8,12 @@
 
 namespace {
 
-constexpr int kIcons = 97;  // image slot of "common/icons"
+// Frames of the icons image.
 constexpr int kQuitFrame = 1, kResumeFrame = 3, kSoundOnFrame = 4, kSoundOffFrame = 5, kHighlightFrame = 6;
 constexpr int kModeBadgeFrame0 = 7;  // frame of the music-mode badge is the mode + this
-constexpr int kBlip = 98;            // sound slot of the menu blip
 constexpr float kBlipVolume = 0.5f;
-constexpr int kSoundSetting = 5;  // element of f_settings
-constexpr int kSoundModes = 4;    // with music: 0 silent, 1 and 2 effects on, 3 effects off
+constexpr int kSoundModes = 4;  // with music: 0 silent, 1 and 2 effects on, 3 effects off
 
-constexpr int kKeyUp = 0, kKeyLeft = 3, kKeyRight = 5, kKeyDown = 8, kKeyFire = 10, kKeyBack = 99;
 constexpr int kChoiceQuit = -1, kChoiceResume = 0, kChoiceSound = 1;
 
 constexpr int kSlideStep = 24;           // pixels per update, in and out
@@ -39,7 +36,7 @@ constexpr float kStripHeight = 8;
 
 const Layout& CurrentLayout(const rt_ZAP_MyApp& g) { return g.f_landscape == 1 ? kLandscape : kPortrait; }
 
-void Blip(rt_ZAP_MyApp& g, float rate) { g.m_PlaySFX(kBlip, rate, kBlipVolume, 0); }
+void Blip(rt_ZAP_MyApp& g, float rate) { g.m_PlaySFX(kSoundBlip, rate, kBlipVolume, 0); }
 
 // A press on a screen button that no earlier action has used.
 bool PointerAction(rt_ZAP_MyApp& g, int hit) {
@@ -63,7 +60,7 @@ void ButtonLook(rt_ZAP_MyApp& g, float red, float green, float blue) {
 void Highlight(rt_ZAP_MyApp& g, float x, float y) {
   g.m_SetSize(2.5f);
   g.m_SetCol(255, 255, 100);
-  g.m_DrawImg(kIcons, x, y, kHighlightFrame);
+  g.m_DrawImg(kImageIcons, x, y, kHighlightFrame);
 }
 
 // The panel slides away and the game resumes once it is gone.
@@ -84,7 +81,7 @@ void Quit(rt_ZAP_MyApp& g) {
 // 1, and any other value (a hand-edited state file) becomes 0. Wide arithmetic keeps
 // such values from overflowing.
 void ChangeSoundMode(rt_ZAP_MyApp& g) {
-  const long long mode = g.f_settings[kSoundSetting];
+  const long long mode = g.f_settings[kSettingSound];
   long long next;
   if (rt_ZAP_HasMusic == 1) {
     next = ((mode + 1) % kSoundModes + kSoundModes) % kSoundModes;
@@ -92,7 +89,7 @@ void ChangeSoundMode(rt_ZAP_MyApp& g) {
     next = 1 - mode;
     if (next < 0 || next > 1) next = 0;
   }
-  g.f_settings[kSoundSetting] = static_cast<int>(next);
+  g.f_settings[kSettingSound] = static_cast<int>(next);
 }
 
 void Darken(rt_ZAP_MyApp& g, float width, float height) {
@@ -129,19 +126,19 @@ void DrawPanel(rt_ZAP_MyApp& g, float cx) {
 void ResumeButton(rt_ZAP_MyApp& g, float cx) {
   const float y = static_cast<float>(g.f_pauseOffset);
   ButtonLook(g, 50, 50, 250);
-  if (PointerAction(g, g.m_Button(kIcons, cx, y, kResumeFrame))) {
+  if (PointerAction(g, g.m_Button(kImageIcons, cx, y, kResumeFrame))) {
     Close(g);
     Blip(g, 1.0f);
   }
   if (g.f_pauseChoice != kChoiceResume) return;
   Highlight(g, cx, y);
-  if (KeyAction(g, kKeyFire)) {
+  if (KeyAction(g, kPlayKeyFire)) {
     Close(g);
     Blip(g, 1.0f);
-  } else if (KeyAction(g, kKeyLeft) || KeyAction(g, kKeyUp)) {
+  } else if (KeyAction(g, kPlayKeyLeft) || KeyAction(g, kPlayKeyUp)) {
     g.f_pauseChoice = kChoiceQuit;
     Blip(g, 0.8f);
-  } else if (KeyAction(g, kKeyRight)) {
+  } else if (KeyAction(g, kPlayKeyRight)) {
     g.f_pauseChoice = kChoiceSound;
     Blip(g, 1.2f);
   }
@@ -152,17 +149,17 @@ void QuitButton(rt_ZAP_MyApp& g, float cx) {
   const float x = static_cast<float>(static_cast<int>(cx - l.sideButtonX));
   const float y = static_cast<float>(g.f_pauseOffset) + l.sideButtonY;
   ButtonLook(g, 255, 50, 50);
-  if (PointerAction(g, g.m_Button(kIcons, x, y, kQuitFrame))) {
+  if (PointerAction(g, g.m_Button(kImageIcons, x, y, kQuitFrame))) {
     Quit(g);
     Blip(g, 0.5f);
   }
   if (g.f_pauseChoice != kChoiceQuit) return;
   Highlight(g, x, y);
-  if (KeyAction(g, kKeyFire)) {
+  if (KeyAction(g, kPlayKeyFire)) {
     Quit(g);
     g.f_pointerLatch = 1;  // the same press must not also work a button
     Blip(g, 0.5f);
-  } else if (KeyAction(g, kKeyRight) || KeyAction(g, kKeyDown)) {
+  } else if (KeyAction(g, kPlayKeyRight) || KeyAction(g, kPlayKeyDown)) {
     g.f_pauseChoice = kChoiceResume;
     Blip(g, 0.8f);
   }
@@ -173,24 +170,24 @@ void SoundButton(rt_ZAP_MyApp& g, float cx) {
   const float x = static_cast<float>(static_cast<int>(cx + l.sideButtonX));
   const float y = static_cast<float>(g.f_pauseOffset) + l.sideButtonY;
   ButtonLook(g, 50, 250, 50);
-  const int frame = g.f_settings[kSoundSetting] == 0 ? kSoundOffFrame : kSoundOnFrame;
-  if (PointerAction(g, g.m_Button(kIcons, x, y, frame))) {
+  const int frame = g.f_settings[kSettingSound] == 0 ? kSoundOffFrame : kSoundOnFrame;
+  if (PointerAction(g, g.m_Button(kImageIcons, x, y, frame))) {
     ChangeSoundMode(g);
     Blip(g, 1.0f);
   }
   // With music, a small badge tells the three sounding modes apart.
-  const int mode = g.f_settings[kSoundSetting];
+  const int mode = g.f_settings[kSettingSound];
   if (mode >= 1 && mode <= 3 && rt_ZAP_HasMusic == 1) {
     g.m_SetSize(1.5f);
     g.m_SetCol(180, 255, 255);
-    g.m_DrawImg(kIcons, x + 20, y, static_cast<float>(mode + kModeBadgeFrame0));
+    g.m_DrawImg(kImageIcons, x + 20, y, static_cast<float>(mode + kModeBadgeFrame0));
   }
   if (g.f_pauseChoice != kChoiceSound) return;
   Highlight(g, x, y);
-  if (KeyAction(g, kKeyFire)) {
+  if (KeyAction(g, kPlayKeyFire)) {
     ChangeSoundMode(g);
     Blip(g, 1.0f);
-  } else if (KeyAction(g, kKeyLeft) || KeyAction(g, kKeyDown)) {
+  } else if (KeyAction(g, kPlayKeyLeft) || KeyAction(g, kPlayKeyDown)) {
     g.f_pauseChoice = kChoiceResume;
     Blip(g, 0.8f);
   }
@@ -212,7 +209,7 @@ int rt_ZAP_MyApp::m_PauseMenu() {
   QuitButton(*this, cx);
   SoundButton(*this, cx);
   // 7. The back key closes the menu.
-  if (KeyAction(*this, kKeyBack)) {
+  if (KeyAction(*this, kPlayKeyBack)) {
     Close(*this);
     Blip(*this, 1.0f);
   }

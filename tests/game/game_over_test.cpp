@@ -40,10 +40,10 @@ class GameOverTest : public OverlayTest {
 TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
   game->f_gameOver = 1;  // as the field's update finds the player's tank gone
   int update = 0;
-  while (game->f_mode == 10 && update < 200) {
+  while (game->f_mode == kModePlaying && update < 200) {
     ++update;
     driver.Update();
-    if (game->f_mode != 10) break;
+    if (game->f_mode != kModePlaying) break;
     EXPECT_EQ(game->f_gameOverTime, update);
     EXPECT_TRUE(game->player()->stops.empty());
     // Drawn with the timer the update started with: nothing in the first update.
@@ -51,7 +51,7 @@ TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
     EXPECT_FLOAT_EQ(Darkening(), wanted) << "update " << update;
   }
   EXPECT_EQ(update, 90);
-  EXPECT_EQ(game->f_mode, 2);
+  EXPECT_EQ(game->f_mode, kModeBackToMenu);
   EXPECT_EQ(game->player()->stops, std::vector<int>{1});
   // The menu's own run of the overlay in the same update drew it once more at 75.
   EXPECT_EQ(game->f_gameOverTime, 73);
@@ -64,7 +64,7 @@ TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
   for (int more = 0; more < 45; ++more) {
     const int t = game->f_gameOverTime;
     driver.Update();
-    EXPECT_EQ(game->f_mode, 1);
+    EXPECT_EQ(game->f_mode, kModeMenu);
     EXPECT_EQ(game->f_gameOverTime, std::max(t - 2, 0));
     const float dark = Darkening();
     if (t > 0) {
@@ -84,7 +84,7 @@ TEST_F(GameOverTest, WithMusicThePlayerIsToldToStopTwice) {
   game->f_gameOver = 1;
   game->f_gameOverTime = 89;
   driver.Update();
-  EXPECT_EQ(game->f_mode, 2);
+  EXPECT_EQ(game->f_mode, kModeBackToMenu);
   EXPECT_EQ(game->player()->stops, (std::vector<int>{1, 1}));
 }
 
@@ -92,9 +92,13 @@ TEST_F(GameOverTest, TimerByMode) {
   struct Case {
     int mode, t, modeAfter, tAfter;
   };
+  const int playing = kModePlaying, menu = kModeMenu;
   const Case cases[] = {
-      {10, 0, 10, 1}, {10, 88, 10, 89}, {10, 89, 2, 75}, {1, 75, 1, 73}, {1, 1, 1, 0},
-      {1, 0, 1, 0},   {9, 5, 9, 3},     {11, 40, 11, 40}, {0, 40, 0, 40},
+      {playing, 0, playing, 1},     {playing, 88, playing, 89},   {playing, 89, kModeBackToMenu, 75},
+      {menu, 75, menu, 73},         {menu, 1, menu, 0},           {menu, 0, menu, 0},
+      {playing - 1, 5, playing - 1, 3},  // every mode below play fades
+      {kModeStarting, 40, kModeStarting, 40},
+      {kModeNone, 40, kModeNone, 40},
   };
   for (const Case& c : cases) {
     game->f_mode = c.mode;

@@ -44,7 +44,7 @@ struct OverlayGame : rt_ZAP_MyApp {
 
 // One record of the draw list, shapes and images alike.
 struct DrawRecord {
-  int kind;  // image slot, or -3717 rectangle, -3716 ellipse, -3715 line
+  int kind;  // image slot, or kKindRect, kKindOval, kKindLine
   float x, y, a, b;  // a, b: width and height, or the image's scale
   int frame;
   float alpha, red, green, blue;
@@ -59,9 +59,6 @@ class MusicOn {
 
 class OverlayTest : public ::testing::Test {
  protected:
-  static constexpr int kRect = -3717;
-  static constexpr int kIcons = 97;  // image slot of the pause menu's buttons
-
   explicit OverlayTest(int width = 640, int height = 480) : driver(width, height, Make), width_(width) {}
 
   TempWorkingDir dir;
@@ -72,7 +69,7 @@ class OverlayTest : public ::testing::Test {
     driver.Create();
     driver.FinishLoading();
     game = static_cast<OverlayGame*>(driver.game);
-    game->f_mode = 10;
+    game->f_mode = kModePlaying;
   }
 
   // Window pixels per logical pixel.
@@ -88,10 +85,12 @@ class OverlayTest : public ::testing::Test {
 
   std::vector<DrawRecord> Records() const {
     std::vector<DrawRecord> out;
-    for (int k = 0; k + 15 <= game->f_drawCount; k += 15) {
-      const Array<float>& r = game->f_drawList;
-      out.push_back({static_cast<int>(r[k]), r[k + 1], r[k + 2], r[k + 4], r[k + 5], static_cast<int>(r[k + 6]),
-                     r[k + 7], r[k + 10], r[k + 11], r[k + 12]});
+    const Array<float>& list = game->f_drawList;
+    for (int k = 0; k + kRecordFloats <= game->f_drawCount; k += kRecordFloats) {
+      const float* r = list.Data() + k;
+      out.push_back({static_cast<int>(r[kRecordKind]), r[kRecordX], r[kRecordY], r[kRecordA], r[kRecordB],
+                     static_cast<int>(r[kRecordFrame]), r[kRecordAlpha], r[kRecordRed], r[kRecordGreen],
+                     r[kRecordBlue]});
     }
     return out;
   }
@@ -108,7 +107,7 @@ class OverlayTest : public ::testing::Test {
   // Rectangles of one colour.
   std::vector<DrawRecord> Rects(float red, float green, float blue) const {
     std::vector<DrawRecord> out;
-    for (const DrawRecord& r : Find(kRect)) {
+    for (const DrawRecord& r : Find(kKindRect)) {
       if (r.red == red && r.green == green && r.blue == blue) out.push_back(r);
     }
     return out;

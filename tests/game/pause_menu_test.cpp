@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kRight = 39, kLeft = 37, kUp = 38, kDown = 40, kFire = 32, kEscape = 27;
 constexpr int kQuitFrame = 1, kResumeFrame = 3, kSoundOnFrame = 4, kSoundOffFrame = 5, kHighlightFrame = 6;
-constexpr int kBlip = 98;
 
 struct LayoutCase {
   const char* name;
@@ -73,7 +72,7 @@ class PauseMenuTest : public OverlayTest {
     game->f_pauseChoice = choice;
     game->f_pauseOffset = static_cast<int>(0.5f * rt_ZAP_jscrh);
   }
-  int SoundMode() { return game->f_settings[5]; }
+  int SoundMode() { return game->f_settings[kSettingSound]; }
 
   // One update with the keys held, then released with the latch cleared again.
   void Keys(const std::vector<int>& keys) {
@@ -93,7 +92,7 @@ class PauseMenuTest : public OverlayTest {
     driver.Update();
 
     Open();
-    game->f_settings[5] = 1;
+    game->f_settings[kSettingSound] = 1;
     ClickAt(layout.sound[0], layout.sound[1]);
     EXPECT_EQ(SoundMode(), 0);
     EXPECT_EQ(game->f_pauseDir, 1);  // the menu stays
@@ -112,7 +111,7 @@ class PauseMenuTest : public OverlayTest {
   std::vector<float> BlipRates() {
     std::vector<float> rates;
     for (const OverlayGame::Sfx& s : game->sfx) {
-      EXPECT_EQ(s.id, kBlip);
+      EXPECT_EQ(s.id, kSoundBlip);
       EXPECT_FLOAT_EQ(s.volume, 0.5f);
       EXPECT_EQ(s.pan, 0);
       rates.push_back(s.rate);
@@ -182,10 +181,10 @@ TEST_F(PauseMenuTest, LandscapeLayout) {
   driver.Update();
   ASSERT_EQ(game->f_landscape, 1);
   SCOPED_TRACE(kLandscape.name);
-  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kIcons, kQuitFrame),
-              Find(kIcons, kResumeFrame), Find(kIcons, kSoundOnFrame), kLandscape);
+  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kImageIcons, kQuitFrame),
+              Find(kImageIcons, kResumeFrame), Find(kImageIcons, kSoundOnFrame), kLandscape);
   // The keyboard highlight sits on the resume button, drawn after it.
-  std::vector<DrawRecord> highlight = Find(kIcons, kHighlightFrame);
+  std::vector<DrawRecord> highlight = Find(kImageIcons, kHighlightFrame);
   ASSERT_EQ(highlight.size(), 1u);
   EXPECT_EQ(highlight[0].x, 320);
   EXPECT_EQ(highlight[0].y, 240);
@@ -200,8 +199,8 @@ TEST_F(PortraitPauseMenuTest, PortraitLayout) {
   ASSERT_EQ(game->f_landscape, 0);
   ASSERT_EQ(rt_ZAP_jscrw, 345);
   SCOPED_TRACE(kPortrait.name);
-  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kIcons, kQuitFrame),
-              Find(kIcons, kResumeFrame), Find(kIcons, kSoundOnFrame), kPortrait);
+  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kImageIcons, kQuitFrame),
+              Find(kImageIcons, kResumeFrame), Find(kImageIcons, kSoundOnFrame), kPortrait);
 }
 
 TEST_F(PauseMenuTest, ButtonsByPointer) { PressEachButton(kLandscape); }
@@ -216,7 +215,7 @@ TEST_F(PauseMenuTest, HeldPointerOnTheSoundButtonTogglesOnce) {
   EXPECT_EQ(SoundMode(), 0);
   EXPECT_EQ(BlipRates().size(), 1u);
   // The icon shows the new mode from the next update.
-  EXPECT_EQ(Find(kIcons, kSoundOffFrame).size(), 1u);
+  EXPECT_EQ(Find(kImageIcons, kSoundOffFrame).size(), 1u);
   driver.MouseUp();
   driver.Update();
   ClickAt(460, 176);
@@ -265,7 +264,7 @@ TEST_F(PauseMenuTest, KeysMoveTheHighlightAndActOnIt) {
     std::string what = "choice " + std::to_string(c.choice) + " keys";
     for (int k : c.keys) what += " " + std::to_string(k);
     Open(c.choice);
-    game->f_settings[5] = 1;
+    game->f_settings[kSettingSound] = 1;
     game->f_gameOver = 0;
     Keys(c.keys);
     EXPECT_EQ(game->f_pauseChoice, c.choiceAfter) << what;
@@ -316,7 +315,7 @@ TEST_F(PauseMenuTest, SoundModeChange) {
   for (const SoundCase& c : cases) {
     rt_ZAP_HasMusic = c.music;
     Open(1);
-    game->f_settings[5] = c.mode;
+    game->f_settings[kSettingSound] = c.mode;
     Keys({kFire});
     EXPECT_EQ(SoundMode(), c.next) << "music " << c.music << " mode " << c.mode;
     driver.Update();
@@ -326,7 +325,7 @@ TEST_F(PauseMenuTest, SoundModeChange) {
 TEST_F(PauseMenuTest, WithMusicTheSoundButtonCyclesAndShowsTheModeBadge) {
   MusicOn music;
   Open();
-  game->f_settings[5] = 0;
+  game->f_settings[kSettingSound] = 0;
   const int expectedBadge[] = {8, 9, 10, -1};
   for (int press = 0; press < 4; ++press) {
     ClickAt(460, 176);
@@ -334,11 +333,11 @@ TEST_F(PauseMenuTest, WithMusicTheSoundButtonCyclesAndShowsTheModeBadge) {
     EXPECT_EQ(SoundMode(), (press + 1) % 4);
     std::vector<DrawRecord> badges;
     for (int frame = 7; frame <= 10; ++frame) {
-      for (const DrawRecord& r : Find(kIcons, frame)) badges.push_back(r);
+      for (const DrawRecord& r : Find(kImageIcons, frame)) badges.push_back(r);
     }
     if (expectedBadge[press] < 0) {
       EXPECT_TRUE(badges.empty()) << "press " << press;
-      EXPECT_EQ(Find(kIcons, kSoundOffFrame).size(), 1u);
+      EXPECT_EQ(Find(kImageIcons, kSoundOffFrame).size(), 1u);
     } else {
       ASSERT_EQ(badges.size(), 1u) << "press " << press;
       EXPECT_EQ(badges[0].frame, expectedBadge[press]);
@@ -353,9 +352,9 @@ TEST_F(PauseMenuTest, WithMusicTheSoundButtonCyclesAndShowsTheModeBadge) {
 
 TEST_F(PauseMenuTest, WithoutMusicNoBadgeIsShown) {
   Open();
-  game->f_settings[5] = 2;
+  game->f_settings[kSettingSound] = 2;
   driver.Update();
-  for (int frame = 7; frame <= 10; ++frame) EXPECT_TRUE(Find(kIcons, frame).empty()) << frame;
+  for (int frame = 7; frame <= 10; ++frame) EXPECT_TRUE(Find(kImageIcons, frame).empty()) << frame;
 }
 
 TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
@@ -370,9 +369,9 @@ TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
   driver.Update();
   EXPECT_EQ(Rects(0, 0, 0).size(), 1u);  // only the overlay darkens now, not the menu
   for (int update = 0; update < 87; ++update) driver.Update();
-  EXPECT_EQ(game->f_mode, 10);
+  EXPECT_EQ(game->f_mode, kModePlaying);
   driver.Update();  // the 90th update since the quit
-  EXPECT_EQ(game->f_mode, 2);
+  EXPECT_EQ(game->f_mode, kModeBackToMenu);
 }
 
 }  // namespace
