@@ -44,17 +44,6 @@ const LayoutCase kPortrait = {"portrait 345 x 480", {76.5f, 148, 192, 8}, {44.5f
                               {76.5f, 324, 192, 8}, {76, 144},            {172.5f, 240},
                               {268, 144}};
 
-void CheckLayout(const std::vector<DrawRecord>& strip, const std::vector<DrawRecord>& panel,
-                 const std::vector<DrawRecord>& bottom, const std::vector<DrawRecord>& quit,
-                 const std::vector<DrawRecord>& resume, const std::vector<DrawRecord>& sound, const LayoutCase& c) {
-  ExpectRect(strip, c.strip, "top strip");
-  ExpectRect(panel, c.panel, "panel");
-  ExpectRect(bottom, c.bottom, "bottom strip");
-  ExpectButton(quit, c.quit, 255, 50, 50, "quit");
-  ExpectButton(resume, c.resume, 50, 50, 250, "resume");
-  ExpectButton(sound, c.sound, 50, 250, 50, "sound");
-}
-
 class PauseMenuTest : public OverlayTest {
  protected:
   explicit PauseMenuTest(int width = 640, int height = 480) : OverlayTest(width, height) {}
@@ -79,6 +68,17 @@ class PauseMenuTest : public OverlayTest {
     for (int k : keys) driver.KeyDown(k);
     driver.Update();
     for (int k : keys) driver.KeyUp(k);
+  }
+
+  // The panel and the buttons of this update's drawing where the layout puts them.
+  void CheckLayout(const LayoutCase& c) {
+    SCOPED_TRACE(c.name);
+    ExpectRect(Rects(255, 255, 10), c.strip, "top strip");
+    ExpectRect(Rects(255, 150, 10), c.panel, "panel");
+    ExpectRect(Rects(10, 150, 255), c.bottom, "bottom strip");
+    ExpectButton(Find(kImageIcons, kQuitFrame), c.quit, 255, 50, 50, "quit");
+    ExpectButton(Find(kImageIcons, kResumeFrame), c.resume, 50, 50, 250, "resume");
+    ExpectButton(Find(kImageIcons, kSoundOnFrame), c.sound, 50, 250, 50, "sound");
   }
 
   // Each button by pointer: what a press does.
@@ -180,9 +180,7 @@ TEST_F(PauseMenuTest, LandscapeLayout) {
   Open();
   driver.Update();
   ASSERT_EQ(game->f_landscape, 1);
-  SCOPED_TRACE(kLandscape.name);
-  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kImageIcons, kQuitFrame),
-              Find(kImageIcons, kResumeFrame), Find(kImageIcons, kSoundOnFrame), kLandscape);
+  CheckLayout(kLandscape);
   // The keyboard highlight sits on the resume button, drawn after it.
   std::vector<DrawRecord> highlight = Find(kImageIcons, kHighlightFrame);
   ASSERT_EQ(highlight.size(), 1u);
@@ -198,9 +196,7 @@ TEST_F(PortraitPauseMenuTest, PortraitLayout) {
   driver.Update();
   ASSERT_EQ(game->f_landscape, 0);
   ASSERT_EQ(rt_ZAP_jscrw, 345);
-  SCOPED_TRACE(kPortrait.name);
-  CheckLayout(Rects(255, 255, 10), Rects(255, 150, 10), Rects(10, 150, 255), Find(kImageIcons, kQuitFrame),
-              Find(kImageIcons, kResumeFrame), Find(kImageIcons, kSoundOnFrame), kPortrait);
+  CheckLayout(kPortrait);
 }
 
 TEST_F(PauseMenuTest, ButtonsByPointer) { PressEachButton(kLandscape); }
