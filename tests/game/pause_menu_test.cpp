@@ -62,6 +62,12 @@ class PauseMenuTest : public OverlayTest {
     game->f_pauseOffset = static_cast<int>(0.5f * rt_ZAP_jscrh);
   }
   int SoundMode() { return game->f_settings[kSettingSound]; }
+  // Alpha of the menu's darkening of the field in this update; -1 when there is none.
+  float Darkening() {
+    std::vector<DrawRecord> dark = Rects(0, 0, 0);
+    EXPECT_EQ(dark.size(), 1u);
+    return dark.empty() ? -1 : dark[0].alpha;
+  }
 
   // One update with the keys held, then released with the latch cleared again.
   void Keys(const std::vector<int>& keys) {
@@ -146,7 +152,7 @@ TEST_F(PauseMenuTest, SlidesInIn13UpdatesAndOutIn12AtHeight480) {
   EXPECT_EQ(game->f_pauseOffset, 248);
   driver.Update();
   EXPECT_EQ(game->f_pauseOffset, 248);  // open: it stays
-  EXPECT_NEAR(Rects(0, 0, 0)[0].alpha, 0.65f, 0.01f);
+  EXPECT_NEAR(Darkening(), 0.65f, 0.01f);
 
   Keys({kEscape});  // closes; the panel starts moving with the next update
   EXPECT_EQ(game->f_pauseDir, -1);
@@ -160,11 +166,20 @@ TEST_F(PauseMenuTest, SlidesInIn13UpdatesAndOutIn12AtHeight480) {
   EXPECT_EQ(game->f_paused, 0);
 }
 
+TEST_F(PauseMenuTest, BackFromTheBackgroundTheMenuIsShownOpenAtOnce) {
+  game->m_OnSuspend();
+  game->m_OnResume();
+  driver.Update();
+  EXPECT_EQ(game->f_pauseOffset, 240);
+  EXPECT_FLOAT_EQ(Darkening(), 240 / 384.0f);
+  CheckLayout(kLandscape);
+}
+
 TEST_F(PauseMenuTest, DarkeningAlmostVanishesWhileThePanelPassesTheTop) {
   Pause();
   game->f_pauseOffset = 8;
   driver.Update();
-  EXPECT_NEAR(Rects(0, 0, 0)[0].alpha, 0.02f, 0.001f);
+  EXPECT_NEAR(Darkening(), 0.02f, 0.001f);
 }
 
 TEST_F(PauseMenuTest, ClosingFromAboveTheScreenEndsAtOnce) {
