@@ -104,8 +104,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   //   game/badges.cpp          m_BadgeID, m_BadgeName, m_BadgeDetail, m_GC_PostScore,
   //                            m_GC_Badges
   //   game/badges_box.cpp      m_ShowBadges, m_BadgesBox
-  //   game/pending.cpp         the pause and game-over operations, until their own
-  //                            files arrive
+  //   game/pause_menu.cpp      m_PauseMenu
+  //   game/ranking.cpp         m_MyNth
+  //   game/game_over.cpp       m_GameOver
   // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,
   // game/render.cpp. ----
   virtual int m_LoadImg(int slot, String name, int width, int height, int frames, int flags);

@@ -1,0 +1,21 @@
+// The rank of the current score in the highscore table in use, as the game-over
+// overlay shows it. A score equal to an entry takes that entry's rank; the table
+// itself is not changed here (the title menu files the score).
+#include "game/app.h"
+
+namespace {
+
+const char* const kRankTexts[kScoreListLength + 1] = {"",    "1st!", "2nd", "3rd", "4th", "5th",
+                                                "6th", "7th",  "8th", "9th", "10th"};
+
+}  // namespace
+
+// Leaves the rank in f_i (0 when the score is below the whole table) and f_j at 10.
+String rt_ZAP_MyApp::m_MyNth() {
+  const int first = kScoreListLength * (f_scoreTable - 1);
+  f_i = 0;
+  for (f_j = 0; f_j < kScoreListLength; ++f_j) {
+    if (f_i == 0 && f_score >= f_scores[first + f_j]) f_i = f_j + 1;
+  }
+  return String(kRankTexts[f_i]);
+}

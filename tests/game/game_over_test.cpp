@@ -1,0 +1,205 @@
+// The game-over overlay and the rank it shows: the timeline from the end of a game to
+// the title menu (the hand-over after 90 updates with the music stop, the fade by 2 per
+// update), what one drawing holds, and the ranks of a score in the table in use.
+#include <algorithm>
+#include <climits>
+
+#include "overlay_fixture.h"
+
+namespace {
+
+class GameOverTest : public OverlayTest {
+ protected:
+  // Best scores of table 2, the table in use; table 1 holds other values so that
+  // reading the wrong table shows.
+  void SetTable(std::vector<int> row) {
+    for (int j = 0; j < 10; ++j) {
+      game->f_scores[10 + j] = row[j];
+      game->f_scores[j] = 1000000;
+    }
+  }
+  // The alpha of the overlay's last darkening in the draw list, or -1 when there is
+  // none. (The update that files the score keeps the previous update's list.)
+  float Darkening() {
+    std::vector<DrawRecord> dark = Rects(0, 0, 0);
+    if (dark.empty()) return -1;
+    EXPECT_EQ(dark.back().x, -1);
+    EXPECT_EQ(dark.back().y, -1);
+    EXPECT_EQ(dark.back().a, rt_ZAP_jscrw + 2);
+    EXPECT_EQ(dark.back().b, rt_ZAP_jscrh + 2);
+    return dark.back().alpha;
+  }
+  // One drawing of the overlay with timer t, on the field.
+  void DrawAt(int t) {
+    game->f_gameOver = 1;
+    game->f_gameOverTime = t;
+    driver.Update();
+  }
+};
+
+TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
+  game->f_gameOver = 1;  // as the field's update finds the player's tank gone
+  int update = 0;
+  while (game->f_mode == kModePlaying && update < 200) {
+    ++update;
+    driver.Update();
+    if (game->f_mode != kModePlaying) break;
+    EXPECT_EQ(game->f_gameOverTime, update);
+    EXPECT_TRUE(game->player()->stops.empty());
+    // Drawn with the timer the update started with: nothing in the first update.
+    const float wanted = update == 1 ? -1 : std::min((update - 1) / 40.0f, 0.7f);
+    EXPECT_FLOAT_EQ(Darkening(), wanted) << "update " << update;
+  }
+  EXPECT_EQ(update, 90);
+  EXPECT_EQ(game->f_mode, kModeBackToMenu);
+  EXPECT_EQ(game->player()->stops, std::vector<int>{1});
+  // The menu's own run of the overlay in the same update drew it once more at 75.
+  EXPECT_EQ(game->f_gameOverTime, 73);
+  std::vector<float> seen;
+  for (const DrawRecord& r : Rects(0, 0, 0)) seen.push_back(r.alpha);
+  EXPECT_EQ(seen, (std::vector<float>{0.7f, 0.7f}));
+
+  // On the title menu the overlay fades: drawn at 73, 71, ..., 1, then no more.
+  std::vector<float> fade;
+  for (int more = 0; more < 45; ++more) {
+    const int t = game->f_gameOverTime;
+    driver.Update();
+    EXPECT_EQ(game->f_mode, kModeMenu);
+    EXPECT_EQ(game->f_gameOverTime, std::max(t - 2, 0));
+    const float dark = Darkening();
+    if (t > 0) {
+      EXPECT_FLOAT_EQ(dark, std::min(t / 40.0f, 0.7f)) << "t " << t;
+    } else {
+      EXPECT_EQ(dark, -1) << "t " << t;
+    }
+    if (dark >= 0) fade.push_back(dark);
+  }
+  EXPECT_EQ(fade.size() + 1, 38u);  // with the drawing at 75: 38 drawings from 75 to 1
+  EXPECT_FLOAT_EQ(fade.back(), 1 / 40.0f);
+  EXPECT_EQ(game->player()->stops.size(), 1u);
+}
+
+TEST_F(GameOverTest, WithMusicThePlayerIsToldToStopTwice) {
+  MusicOn music;
+  game->f_gameOver = 1;
+  game->f_gameOverTime = 89;
+  driver.Update();
+  EXPECT_EQ(game->f_mode, kModeBackToMenu);
+  EXPECT_EQ(game->player()->stops, (std::vector<int>{1, 1}));
+}
+
+TEST_F(GameOverTest, TimerByMode) {
+  struct Case {
+    int mode, t, modeAfter, tAfter;
+  };
+  const int playing = kModePlaying, menu = kModeMenu;
+  const Case cases[] = {
+      {playing, 0, playing, 1},     {playing, 88, playing, 89},   {playing, 89, kModeBackToMenu, 75},
+      {menu, 75, menu, 73},         {menu, 1, menu, 0},           {menu, 0, menu, 0},
+      {playing - 1, 5, playing - 1, 3},  // every mode below play fades
+      {kModeStarting, 40, kModeStarting, 40},
+      {kModeNone, 40, kModeNone, 40},
+  };
+  for (const Case& c : cases) {
+    game->f_mode = c.mode;
+    game->f_gameOverTime = c.t;
+    game->m_GameOver();
+    EXPECT_EQ(game->f_mode, c.modeAfter) << "mode " << c.mode << " t " << c.t;
+    EXPECT_EQ(game->f_gameOverTime, c.tAfter) << "mode " << c.mode << " t " << c.t;
+  }
+}
+
+// Bars and words at H = 480: e = 12 t until it stops at 216.
+TEST_F(GameOverTest, BarsAndWordsSlideInUntilTheyMeet) {
+  SetTable({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});  // no highscore box
+  struct Case {
+    int t;
+    float e;
+    float darkening;
+  };
+  const Case cases[] = {{1, 12, 0.025f}, {5, 60, 0.125f}, {18, 216, 0.45f}, {19, 216, 0.475f}, {60, 216, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("t " + std::to_string(c.t));
+    DrawAt(c.t);
+    EXPECT_FLOAT_EQ(Darkening(), c.darkening);
+    std::vector<DrawRecord> left = Rects(255, 255, 0), right = Rects(255, 128, 0);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(left[0].x, -1);
+    EXPECT_FLOAT_EQ(left[0].y, 208);
+    EXPECT_EQ(left[0].a, 2 * c.e);
+    EXPECT_EQ(left[0].b, 16);
+    EXPECT_EQ(left[0].alpha, 0.5f);
+    EXPECT_EQ(right[0].x, 640 - 2 * c.e);
+    EXPECT_FLOAT_EQ(right[0].y, 256);
+    EXPECT_EQ(right[0].a, 2 * c.e + 1);
+    EXPECT_EQ(TextAt(c.e), "GAME");
+    EXPECT_EQ(TextAt(480 - c.e), "OVER");
+    // Centred on 0.35 W and 0.65 W: the first and last glyph are as far on either side.
+    std::vector<DrawRecord> glyphs = Find(game->f_fontSlot);
+    ASSERT_EQ(glyphs.size(), 8u);
+    EXPECT_NEAR((glyphs[0].x + glyphs[3].x) / 2, 224, 0.01);
+    EXPECT_NEAR((glyphs[4].x + glyphs[7].x) / 2, 416, 0.01);
+    EXPECT_EQ(glyphs[0].a, 4);
+    EXPECT_EQ(glyphs[0].red, 255);
+    EXPECT_EQ(glyphs[0].green, 180);
+    EXPECT_TRUE(Rects(0, 125, 255).empty());
+  }
+}
+
+struct RankCase {
+  std::vector<int> row;
+  int score;
+  const char* text;
+  int rank;
+};
+
+const std::vector<int> kHalfFull = {500, 400, 300, 200, 100, 0, 0, 0, 0, 0};
+const std::vector<int> kFull = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+
+TEST_F(GameOverTest, RankOfTheScore) {
+  const RankCase cases[] = {
+      {kHalfFull, 300, "3rd", 3},  {kHalfFull, 0, "6th", 6},  {kHalfFull, 501, "1st!", 1},
+      {kHalfFull, 500, "1st!", 1}, {kHalfFull, 499, "2nd", 2}, {kHalfFull, 250, "4th", 4},
+      {kFull, 65, "5th", 5},       {kFull, 45, "7th", 7},     {kFull, 30, "8th", 8},
+      {kFull, 20, "9th", 9},       {kFull, 10, "10th", 10},  {kFull, 9, "", 0},
+      {kFull, INT_MIN, "", 0},
+  };
+  for (const RankCase& c : cases) {
+    SetTable(c.row);
+    game->f_score = c.score;
+    game->f_i = game->f_j = -5;
+    String text = game->m_MyNth();
+    EXPECT_TRUE(text == String(c.text)) << "score " << c.score << " wanted " << c.text;
+    EXPECT_EQ(game->f_i, c.rank) << "score " << c.score;
+    EXPECT_EQ(game->f_j, 10);
+  }
+  for (int j = 0; j < 10; ++j) EXPECT_EQ(game->f_scores[10 + j], kFull[j]);  // unchanged
+}
+
+TEST_F(GameOverTest, NewHighscoreBoxShowsTheRank) {
+  SetTable(kHalfFull);
+  game->f_score = 300;
+  DrawAt(30);  // e = 216, so the box is centred on 480 - 144
+  std::vector<DrawRecord> box = Rects(0, 125, 255);
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_FLOAT_EQ(box[0].x, 224);
+  EXPECT_FLOAT_EQ(box[0].y, 320);
+  EXPECT_FLOAT_EQ(box[0].a, 192);
+  EXPECT_EQ(box[0].b, 32);
+  EXPECT_EQ(box[0].alpha, 0.5f);
+  // Two lines, lifted above y: the first half a line above, the rank one line lower.
+  EXPECT_EQ(TextAt(326), "NewHighscore");
+  EXPECT_EQ(TextAt(346), "3rd");
+
+  // The score can still change under the overlay: the rank follows it.
+  game->f_score = 450;
+  DrawAt(30);
+  EXPECT_EQ(TextAt(346), "2nd");
+  game->f_score = -1;
+  DrawAt(30);
+  EXPECT_TRUE(Rects(0, 125, 255).empty());
+  EXPECT_EQ(TextAt(326), "");
+}
+
+}  // namespace
