@@ -43,7 +43,10 @@ int rt_VERoraru_KVPlayer::m_KV_PlayNote(int v, int note, int volume, int effect,
   } else {
     // A voice that comes in at the next section may start in the last rows of this one.
     if (f_barsLeft <= 1 && f_row > kLeadInRow && f_leadIn[v] == 1 && f_mutedNext[v] == 0) silent = 0;
-    f_transpose = f_chordQueue.Length() > 0 ? m_GetPitch_Alpha(f_chordQueue[0]) : 1.0f;
+    // A letter with no rate (the space a song starts its queue with) does not transpose:
+    // a rate of 0 would freeze the melodic voices for the whole first bar.
+    const float chord = f_chordQueue.Length() > 0 ? m_GetPitch_Alpha(f_chordQueue[0]) : 0.0f;
+    f_transpose = chord > 0 ? chord : 1.0f;
   }
 
   // 2. Channels of every voice.

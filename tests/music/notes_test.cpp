@@ -89,6 +89,8 @@ TEST_F(NotesTest, MelodicNotesLoopAtTheirPitchTimesTheChord) {
       {"", kv::kPlaying, 13, 1.0f},          {"jqq", kv::kPlaying, 13, 0.891f},
       {"bq", kv::kPlaying, 25, 2.0f * 0.749f}, {"zzqq", kv::kPlaying, 20, 1.498f * 0.5f},
       {"j", kv::kStopped, 13, 1.0f},  // not playing: no transposition
+      {" ", kv::kPlaying, 20, 1.498f},  // the first bar of a song: a letter without a rate
+      {" qqjj", kv::kPlaying, 13, 1.0f},
   };
   for (const Case& c : cases) {
     audio->calls.clear();
