@@ -72,52 +72,59 @@ struct Render {
   }
 };
 
+// Each test asks for the runs it reads; runs not made yet in this process are made
+// side by side, and kept for later tests.
 class RenderSongTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    runs_ = new std::vector<Render>;
+  static std::string Args(const std::string& name) {
+    if (name.rfind("solo", 0) == 0) {
+      return "--seed 5 --solo " + name.substr(4) + " --seconds " + std::to_string(kSoloSeconds);
+    }
+    return "--seed 5 --seconds " + std::to_string(kSeconds);  // seed5a, seed5b
+  }
+
+  // Runs the renderer for every name not yet run; fails the test when a run did not
+  // give a stereo capture.
+  void Need(const std::vector<std::string>& names) {
+    static std::vector<Render>* done = new std::vector<Render>;
     const std::string tool = ZORBLAT_BINARY_DIR "/tools/render_song/zorblat_render_song";
-    if (!Exists(tool) || !Exists(DataDir() + "/music/song1.png")) return;
+    ASSERT_TRUE(Exists(tool)) << tool << " is not built";
+    ASSERT_TRUE(Exists(DataDir() + "/music/song1.png")) << "no data in " << DataDir() << ": run scripts/build.sh";
     const std::string dir = io_test::TempDir();
-    auto add = [&](const std::string& name, const std::string& args) {
+    std::vector<Render> fresh;
+    for (const std::string& name : names) {
+      bool have = false;
+      for (const Render& r : *done) have = have || r.name == name;
+      if (have) continue;
       Render run;
       run.name = name;
-      run.args = args;
+      run.args = Args(name);
       run.wav = dir + "/" + name + ".wav";
       run.out = dir + "/" + name + ".out";
       run.err = dir + "/" + name + ".err";
-      runs_->push_back(run);
-    };
-    add("seed5a", "--seed 5 --seconds " + std::to_string(kSeconds));
-    add("seed5b", "--seed 5 --seconds " + std::to_string(kSeconds));
-    for (int v = 0; v < 5; ++v) {
-      add("solo" + std::to_string(v), "--seed 5 --solo " + std::to_string(v) + " --seconds " + std::to_string(kSoloSeconds));
+      fresh.push_back(run);
     }
-    // Side by side: the shell starts every run, then waits for each status in turn.
+    // The shell starts every run, then waits for each status in turn.
     std::string script;
-    for (size_t i = 0; i < runs_->size(); ++i) {
-      const Render& r = (*runs_)[i];
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      const Render& r = fresh[i];
       script += "'" + tool + "' " + r.args + " --data '" + DataDir() + "' '" + r.wav + "' >'" + r.out + "' 2>'" +
                 r.err + "' & p" + std::to_string(i) + "=$!; ";
     }
-    for (size_t i = 0; i < runs_->size(); ++i) {
-      script += "wait $p" + std::to_string(i) + "; echo $? >'" + (*runs_)[i].out + ".status'; ";
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      script += "wait $p" + std::to_string(i) + "; echo $? >'" + fresh[i].out + ".status'; ";
     }
-    std::system(("bash -c \"" + script + "\"").c_str());
-    for (Render& r : *runs_) {
+    if (!fresh.empty()) std::system(("bash -c \"" + script + "\"").c_str());
+    for (Render& r : fresh) {
       std::string status = ReadText(r.out + ".status");
       r.status = status.empty() ? -1 : std::atoi(status.c_str());
       io_test::ReadCapture(r.wav, &r.capture, &r.why);
+      done->push_back(r);
     }
-  }
-  static void TearDownTestSuite() {
-    delete runs_;
-    runs_ = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_FALSE(runs_->empty()) << "no renderer or no data: build zorblat_render_song and data/ (scripts/build.sh)";
-    for (const Render& r : *runs_) {
+    runs_ = done;
+    for (const std::string& name : names) {
+      const Render& r = Get(name);
+      ASSERT_EQ(r.name, name);
       ASSERT_EQ(r.status, 0) << r.name << ": " << ReadText(r.err);
       ASSERT_TRUE(r.why.empty()) << r.name << ": " << r.why;
       ASSERT_EQ(r.capture.channels, 2) << r.name;
@@ -131,12 +138,11 @@ class RenderSongTest : public ::testing::Test {
     return runs_->front();
   }
 
-  static std::vector<Render>* runs_;
+  std::vector<Render>* runs_ = nullptr;
 };
 
-std::vector<Render>* RenderSongTest::runs_ = nullptr;
-
 TEST_F(RenderSongTest, LoaderNamesTheSongAndEveryVoicePlays) {
+  ASSERT_NO_FATAL_FAILURE(Need({"seed5a"}));
   const Render& run = Get("seed5a");
   std::vector<std::string> out = LinesStartingWith(ReadText(run.out), "Music File : ");
   ASSERT_EQ(out.size(), 1u);
@@ -145,6 +151,7 @@ TEST_F(RenderSongTest, LoaderNamesTheSongAndEveryVoicePlays) {
 }
 
 TEST_F(RenderSongTest, SongSoundsInBothChannelsWithoutClippingOrGaps) {
+  ASSERT_NO_FATAL_FAILURE(Need({"seed5a"}));
   const Render& run = Get("seed5a");
   EXPECT_NEAR(run.capture.Frames() / static_cast<double>(run.capture.hertz), kSeconds, 0.6);
   EXPECT_GT(run.Rms(0, 1.0), 0.03);
@@ -161,6 +168,7 @@ TEST_F(RenderSongTest, SongSoundsInBothChannelsWithoutClippingOrGaps) {
 }
 
 TEST_F(RenderSongTest, SameSeedComposesTheSameBars) {
+  ASSERT_NO_FATAL_FAILURE(Need({"seed5a", "seed5b"}));
   std::vector<std::string> a = LinesStartingWith(ReadText(Get("seed5a").err), "bar ");
   std::vector<std::string> b = LinesStartingWith(ReadText(Get("seed5b").err), "bar ");
   ASSERT_GE(a.size(), 2u);
@@ -171,6 +179,7 @@ TEST_F(RenderSongTest, SameSeedComposesTheSameBars) {
 }
 
 TEST_F(RenderSongTest, EachVoiceSoundsOnItsOwnChannelAndSide) {
+  ASSERT_NO_FATAL_FAILURE(Need({"solo0", "solo1", "solo2", "solo3", "solo4"}));
   for (int v = 0; v < 5; ++v) {
     const Render& run = Get("solo" + std::to_string(v));
     for (int other = 0; other < 5; ++other) {
