@@ -9,6 +9,8 @@
 //
 // --data names the data folder (default: $ZORBLAT_DATA_DIR, else ./data); --solo plays
 // only voice 0..4 (drums, percussion, lead, accompaniment, bass). Playing is real time.
+// Like the program's main, it opens the window and the OpenAL device itself and then
+// drives the host's update and render calls.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +84,12 @@ std::string MakeScratch(const std::string& data) {
   std::string scratch = dir;
   if (!data.empty() && symlink(Absolute(data).c_str(), (scratch + "/data").c_str()) != 0) return "";
   return scratch;
+}
+
+void RemoveScratch(const std::string& scratch) {
+  unlink((scratch + "/data").c_str());
+  unlink((scratch + "/alsoft.conf").c_str());
+  rmdir(scratch.c_str());
 }
 
 // OpenAL Soft reads its configuration when the first device opens.
@@ -183,5 +191,6 @@ int main(int argc, char** argv) {
   wnd_set_current(nullptr);
   delete window;
   wnd_glfw_terminate();
+  RemoveScratch(scratch);
   return 0;
 }
