@@ -6,6 +6,7 @@
 // ends and section starts counted apart) and with none due. Main-thread CPU per call,
 // against the 16.7 ms frame. Run under xvfb-run; arguments: [loads [rows]]; the data
 // folder is $ZORBLAT_DATA_DIR, else ./data.
+#include <AL/alc.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -16,10 +17,10 @@
 #include <vector>
 
 #include "framework/audio.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/app.h"
 #include "host/app_device.h"
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "music/player.h"
 
@@ -28,6 +29,9 @@ namespace {
 constexpr int kWidth = 640, kHeight = 480;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kIdleCalls = 2000;
+
+ALCdevice* alcDevice = nullptr;
+ALCcontext* alcContext = nullptr;
 
 double CpuMs() {
   timespec ts;

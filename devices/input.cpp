@@ -2,7 +2,7 @@
 // Relies on host/window.h for the mouse and joystick; holds no platform state itself.
 #include "devices/input.h"
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 

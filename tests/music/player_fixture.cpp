@@ -9,7 +9,7 @@
 #include "devices/io_wav.h"
 #include "framework/audio.h"
 #include "host/app_device.h"
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "support/game_driver.h"
 
 #include "framework/graphics.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/app.h"
 #include "host/startup.h"
 

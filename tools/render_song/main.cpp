@@ -11,6 +11,7 @@
 // only voice 0..4 (drums, percussion, lead, accompaniment, bass). Playing is real time.
 // Like the program's main, it opens the window and the OpenAL device itself and then
 // drives the host's update and render calls.
+#include <AL/alc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,9 +20,9 @@
 #include <string>
 
 #include "framework/audio.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/app.h"
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "song_app.h"
 #include "voice_audio.h"
@@ -31,6 +32,9 @@ namespace {
 // The loader draws each pattern into the top-left 64 x 64 pixels; a small window keeps
 // every other render cheap.
 constexpr int kWindowWidth = 128, kWindowHeight = 128;
+
+ALCdevice* alcDevice = nullptr;
+ALCcontext* alcContext = nullptr;
 
 struct Options {
   int seed = 1;
