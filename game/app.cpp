@@ -4,6 +4,7 @@
 #include "game/app.h"
 
 #include "game/globals.h"
+#include "game/music_switch.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
   rt_app_SetUpdateRate(kUpdatesPerSecond);
   f_deviceWidth = rt_graphics_DeviceWidth();
   f_deviceHeight = rt_graphics_DeviceHeight();
+  ZapMusicCreate(this);
   m_Reload();
   f_scoreTable = kMenuScoreTable;
   f_menuSlide = -32;

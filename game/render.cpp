@@ -3,6 +3,7 @@
 // last update recorded. Relies on the graphics module; draws nothing else.
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/music_switch.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ float ScreenScale(float width, float height) {
 }  // namespace
 
 int rt_ZAP_MyApp::m_OnRender() {
+  ZapMusicRender(this);
   const int width = rt_graphics_DeviceWidth();
   const int height = rt_graphics_DeviceHeight();
 

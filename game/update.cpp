@@ -4,6 +4,7 @@
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/music_switch.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void rt_ZAP_MyApp::m_SamplePointer() {
 }
 
 int rt_ZAP_MyApp::m_OnUpdate() {
+  ZapMusicUpdate(this);
   // 1. Pointer.
   m_SamplePointer();
 

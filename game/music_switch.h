@@ -1,0 +1,11 @@
+// The game's side of the music player: what the game does with f_music when the music
+// switch rt_ZAP_HasMusic is 1 (it is 0 in this build, so none of it runs). Switching it
+// on is all the game needs: the player is set up and the asset pack's song started at
+// creation, and updates and renders drive it.
+#pragma once
+
+struct rt_ZAP_MyApp;
+
+void ZapMusicCreate(rt_ZAP_MyApp* game);  // in m_OnCreate, before m_Reload
+void ZapMusicUpdate(rt_ZAP_MyApp* game);  // first thing in m_OnUpdate
+void ZapMusicRender(rt_ZAP_MyApp* game);  // first thing in m_OnRender

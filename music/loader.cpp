@@ -1,0 +1,77 @@
+// The player's staged loader: one step per call, 70 steps for a whole song. Step 1
+// loads the song image; steps 2-9, 12-19 and 21-23 load instrument samples; steps
+// 5-67 each decode one pattern by drawing its frame over an opaque square and reading
+// the pixels back, which is why the loader runs only while a frame is rendered.
+#include "host/app_device.h"
+#include "music/player.h"
+
+namespace {
+
+constexpr int kFirstKitAStep = 2;   // pads 1..8 of voice 0 on steps 2..9
+constexpr int kFirstKitBStep = 12;  // pads 1..8 of voice 1 on steps 12..19
+constexpr int kPads = 8;
+constexpr int kLeadStep = 21, kAccompanyStep = 22, kBassStep = 23;
+constexpr int kFirstPatternStep = 5;  // pattern s - 5 on steps 5..67
+constexpr int kRowDelayMs = 100;      // the first row after loading waits this long
+
+String DrumFile(int kit, int pad) { return String("inst/d") + String(kit) + String("-") + String(pad) + String(".wav"); }
+
+String ToneFile(const char* kind, int instrument) { return String("inst/") + String(kind) + String(instrument) + String(".wav"); }
+
+}  // namespace
+
+int rt_VERoraru_KVPlayer::m_KV_LoadChunk() {
+  const int s = f_chunkStep;
+  if (s == 1) {
+    DebugLog(String("Music File : ") + f_songFile);
+    gc_assign(f_songImage, rt_graphics_LoadImage2(f_songFile, kv::kFrameSize, kv::kFrameSize, kv::kPatterns, 1));
+  }
+  if (s >= kFirstKitAStep && s < kFirstKitAStep + kPads) {
+    const int pad = s - kFirstKitAStep + 1;
+    f_kitA[pad] = rt_audio_LoadSound(DrumFile(f_instrument[1], pad));
+  }
+  if (s >= kFirstKitBStep && s < kFirstKitBStep + kPads) {
+    const int pad = s - kFirstKitBStep + 1;
+    f_kitB[pad] = rt_audio_LoadSound(DrumFile(f_instrument[2], pad));
+  }
+  if (s == kLeadStep) f_tones[kv::kLeadVoice] = rt_audio_LoadSound(ToneFile("lead", f_instrument[3]));
+  if (s == kAccompanyStep) f_tones[kv::kAccompanyVoice] = rt_audio_LoadSound(ToneFile("accompany", f_instrument[4]));
+  if (s == kBassStep) f_tones[kv::kBassVoice] = rt_audio_LoadSound(ToneFile("bass", f_instrument[5]));
+
+  if (f_songImage && s >= kFirstPatternStep && s < kFirstPatternStep + kv::kDecodedPatterns) {
+    DecodePattern(s - kFirstPatternStep, s);
+  }
+
+  f_chunkStep = s + 1;
+  f_nextRowTime = rt_app_Millisecs() + kRowDelayMs;
+  if (f_chunkStep > kv::kLoaderSteps) f_chunkStep = 0;
+  return 0;
+}
+
+// The frame's centred handle puts it exactly over the 64 x 64 square at the window's
+// top-left corner while the matrix is still the identity (the render hook runs first).
+// Each pixel's blue byte over the opaque square is a field's value times 8.
+void rt_VERoraru_KVPlayer::DecodePattern(int pattern, int step) {
+  const int size = kv::kFrameSize;
+  Array<int> pixels(size * size);
+  rt_graphics_renderDevice->Cls(1, 0, 0);
+  rt_graphics_SetAlpha(1);
+  rt_graphics_SetColor(1, 0, 0);
+  rt_graphics_DrawRect(0, 0, size, size);
+  rt_graphics_SetColor(255, 255, 255);
+  rt_graphics_DrawImage(f_songImage, size / 2, size / 2, pattern);
+  rt_graphics_ReadPixels(pixels, 0, 0, size, size, 0, size);
+
+  for (int y = 0; y < kv::kRows; ++y) {
+    for (int v = 0; v < kv::kVoiceColumns; ++v) {
+      for (int k = 0; k < kv::kFields; ++k) {
+        const int value = (pixels[size * y + kv::kFields * v + k] & 255) >> 3;
+        f_song[kv::SongIndex(pattern, v, y, k)] = value;
+        if (value != 0) {
+          Print(String(y) + String(":") + String(v) + String(":") + String(step));
+          f_lastPattern[v] = pattern;
+        }
+      }
+    }
+  }
+}
