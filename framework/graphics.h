@@ -2,6 +2,8 @@
 // the render device, which is set only while a frame is drawn; the matrix functions
 // touch only the context and may be called at any time.
 #pragma once
+#include <typeinfo>
+
 #include "devices/graphics.h"
 #include "framework/graphics_context.h"
 #include "framework/graphics_image.h"
@@ -9,6 +11,14 @@
 extern gxtkGraphics* rt_graphics_device;          // set once when the app device is created
 extern rt_graphics_GraphicsContext* rt_graphics_context;
 extern gxtkGraphics* rt_graphics_renderDevice;    // the device while a frame is drawn, else null
+
+// The render device when it is a plain gxtkGraphics, whose per-sprite work the module
+// may do through the device's inline stand-ins; null for a subclass (a recording device
+// in a test, say), which is given every virtual call, and outside a frame.
+inline gxtkGraphics* rt_graphics_PlainDevice() {
+  gxtkGraphics* device = rt_graphics_renderDevice;
+  return device && typeid(*device) == typeid(gxtkGraphics) ? device : nullptr;
+}
 
 // Selects the font for text drawing; null selects the default font "brio_font.png"
 // (loaded on first use) with first character 32.
