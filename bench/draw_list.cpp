@@ -16,10 +16,10 @@
 
 #include "bench/driver_runs.h"
 #include "framework/graphics.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "game/app.h"
 #include "host/app.h"
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 #include "host/startup.h"
 
 namespace {

@@ -22,7 +22,7 @@
 
 #include "devices/graphics.h"
 #include "framework/graphics.h"
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 
 namespace {
 

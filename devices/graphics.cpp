@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 static_assert(sizeof(gxtkGraphics::Vertex) == 20, "OpenGL reads vertices with a 20-byte stride");
 

@@ -2,7 +2,7 @@
 // Relies on host/window.h for the mouse and joystick; holds no platform state itself.
 #include "devices/input.h"
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -10,18 +10,14 @@ constexpr int kDown = 256;
 constexpr int kCountMask = 255;
 constexpr int kShift = 16, kControl = 17;
 constexpr int kLeftShift = 160, kRightShift = 161, kLeftControl = 162, kRightControl = 163;
-constexpr int kLeftMouse = 1;
-constexpr int kTouch0 = 384;
-constexpr int kJoyButton0 = 256;
-constexpr int kMaxJoyButtons = 32;
 
 bool IsDown(const int* states, int key) { return (states[key] & kDown) != 0; }
-bool InTable(int key) { return key >= 0 && key < 512; }
+bool InTable(int key) { return key >= 0 && key < kKeyCodeCount; }
 
 // Codes outside 1..511 read as never touched; touch 0 is the left mouse button.
 int StateOf(const int* states, int key) {
-  if (key == kTouch0) key = kLeftMouse;
-  if (key < 1 || key > 511) return 0;
+  if (key == kKeyCodeTouch0) key = kKeyCodeMouseLeft;
+  if (key < 1 || key >= kKeyCodeCount) return 0;
   return states[key];
 }
 
@@ -94,7 +90,7 @@ void gxtkInput::PutChar(int character) {
 
 void gxtkInput::BeginUpdate() {
   float axes[6] = {};
-  unsigned char buttons[kMaxJoyButtons] = {};
+  unsigned char buttons[kJoyButtons] = {};
   int axisCount = 0, buttonCount = 0;
   if (Window* window = wnd_current()) {
     int x = 0, y = 0;
@@ -102,7 +98,7 @@ void gxtkInput::BeginUpdate() {
     mouseX = static_cast<float>(x);
     mouseY = static_cast<float>(y);
     axisCount = window->JoystickAxes(axes, 6);
-    buttonCount = window->JoystickButtons(buttons, kMaxJoyButtons);
+    buttonCount = window->JoystickButtons(buttons, kJoyButtons);
   }
   for (int i = 0; i < 6; ++i) joyPos[i] = axes[i];
 
@@ -118,11 +114,11 @@ void gxtkInput::BeginUpdate() {
 
   // Buttons the joystick did not report (all of them once it is unplugged) read as
   // released, so a button held while the joystick goes away does not stay down.
-  for (int n = 0; n < kMaxJoyButtons; ++n) {
+  for (int n = 0; n < kJoyButtons; ++n) {
     if (n < buttonCount && buttons[n]) {
-      OnKeyDown(kJoyButton0 + n);
+      OnKeyDown(kKeyCodeJoy0 + n);
     } else {
-      OnKeyUp(kJoyButton0 + n);
+      OnKeyUp(kKeyCodeJoy0 + n);
     }
   }
 }

@@ -5,9 +5,16 @@
 #pragma once
 #include "devices/gxtk_object.h"
 
+// The key-code space: where each kind of input starts.
+constexpr int kKeyCodeCount = 512;
+constexpr int kKeyCodeMouseLeft = 1;   // mouse button b is kKeyCodeMouseLeft + b
+constexpr int kKeyCodeJoy0 = 256;      // joystick 0 button n is kKeyCodeJoy0 + n
+constexpr int kJoyButtons = 32;        // joystick buttons the device polls
+constexpr int kKeyCodeTouch0 = 384;    // touch i is kKeyCodeTouch0 + i; touch 0 is the left button
+
 struct gxtkInput : gxtkObject {
   // Per key code: bit 8 (256) = down, low 8 bits = presses since the last EndUpdate.
-  int keyStates[512] = {};
+  int keyStates[kKeyCodeCount] = {};
   // Characters typed during this update, in order; at most 32, later ones are dropped.
   int charQueue[32] = {};
   int charPut = 0;  // characters queued

@@ -10,7 +10,7 @@
 #define STB_VORBIS_HEADER_ONLY  // the implementation lives in libstb
 #include <stb/stb_vorbis.h>
 
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 bool gxtkSurfaceRefuseExactSize = false;
 

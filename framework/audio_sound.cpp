@@ -2,7 +2,7 @@
 // and channel operations on rt_audio_device.
 #include "framework/audio.h"
 
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 rt_audio_Sound* rt_audio_Sound::g_new(gxtkSample* sample) {
   gc_assign(f_sample, sample);

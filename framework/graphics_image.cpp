@@ -3,7 +3,7 @@
 #include "framework/graphics_image.h"
 
 #include "framework/graphics.h"
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 rt_graphics_Frame* rt_graphics_Frame::g_new(int left, int top) {
   f_left = left;

@@ -1,6 +1,6 @@
 // rt_input: the game-facing input module; each function is one call of the input
 // device in rt_input_device (devices/input.h). Mouse buttons, touches and joystick
-// buttons are key codes of the device: 1 + button, 384 + touch, 256 + button.
+// buttons are key codes of the device (kKeyCodeMouseLeft, kKeyCodeTouch0, kKeyCodeJoy0).
 #pragma once
 #include "devices/input.h"
 

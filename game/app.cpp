@@ -9,29 +9,28 @@ namespace {
 
 constexpr int kUpdatesPerSecond = 60;
 constexpr int kSuspendedUpdatesPerSecond = 5;  // keeps a backgrounded game cheap
-constexpr int kSoundSetting = 5;               // element of f_settings
 
 }  // namespace
 
 rt_ZAP_MyApp::rt_ZAP_MyApp() {
   gc_assign(f_music, gc_new<rt_VERoraru_KVPlayer>());
   f_images = Array<rt_graphics_Image*>(kImageSlots);
-  f_imageInfo = Array<int>(3 * kImageSlots);
-  f_popupBadge = Array<int>(15);
-  f_popupAge = Array<int>(15);
-  f_badgeGot = Array<bool>(256);
+  f_imageInfo = Array<int>(kInfoPerSlot * kImageSlots);
+  f_popupBadge = Array<int>(kPopups);
+  f_popupAge = Array<int>(kPopups);
+  f_badgeGot = Array<bool>(kBadges);
   f_padKeys = Array<int>(kPadKeys);
-  f_settings = Array<int>(25);
-  f_scores = Array<int>(150);
-  f_sfxChannels = Array<int>(33);
+  f_settings = Array<int>(kSettings);
+  f_scores = Array<int>(kScores);
+  f_sfxChannels = Array<int>(kSfxChannels);
   f_drawList = Array<float>(kDrawListFloats);
   f_touchDown = Array<int>(kTouches);
   f_touchX = Array<int>(kTouches);
   f_touchY = Array<int>(kTouches);
   f_sounds = Array<rt_audio_Sound*>(kSoundSlots);
-  f_bags = Array<float>(4096);
-  f_tanks = Array<float>(1024);
-  f_tankState = Array<float>(1024);
+  f_bags = Array<float>(kBagFloats);
+  f_tanks = Array<float>(kTankFloats);
+  f_tankState = Array<float>(kTankFloats);
 }
 
 void rt_ZAP_MyApp::mark() {
@@ -57,7 +56,7 @@ void rt_ZAP_MyApp::mark() {
 }
 
 int rt_ZAP_MyApp::m_OnCreate() {
-  f_mode = 1;
+  f_mode = kModeMenu;
   rt_app_SetUpdateRate(kUpdatesPerSecond);
   f_deviceWidth = rt_graphics_DeviceWidth();
   f_deviceHeight = rt_graphics_DeviceHeight();
@@ -75,7 +74,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
   for (int k = 0; k < f_padKeys.Length(); ++k) f_padKeys[k] = 0;
   for (int k = 0; k < f_settings.Length(); ++k) f_settings[k] = 0;
   for (int k = 0; k < f_scores.Length(); ++k) f_scores[k] = 0;
-  f_settings[kSoundSetting] = 1;
+  f_settings[kSettingSound] = 1;
   m_Load();
 
   for (int k = 0; k < f_sfxChannels.Length(); ++k) f_sfxChannels[k] = k;
@@ -85,7 +84,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
 // Coming back from the background the pause menu is open if a game was on; the
 // same assignments serve both directions.
 static void PauseForBackground(rt_ZAP_MyApp* game) {
-  if (game->f_mode > 9) {
+  if (ZapInGame(game->f_mode)) {
     game->f_paused = 1;
     game->f_pauseDir = 1;
     game->f_pauseOffset = static_cast<int>(0.5f * rt_ZAP_jscrh);

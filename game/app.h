@@ -4,27 +4,15 @@
 #pragma once
 #include "framework/audio.h"
 #include "framework/graphics.h"
+#include "game/constants.h"
 #include "host/app_device.h"
 #include "music/player.h"
 #include "runtime/runtime.h"
 
-// The game's marker for "no value": a default argument, the rectangle record kind and
-// the position of a touch that is up.
-constexpr int kZapNone = -3717;
-
 struct rt_ZAP_MyApp : rt_app_App {
-  // Draw list: records of 15 floats; a frame holds at most 2499 of them.
-  static constexpr int kRecordFloats = 15;
-  static constexpr int kDrawListFloats = 37500;
-  static constexpr int kLastRecordStart = 37484;  // appending needs f_drawCount <= this
-  static constexpr int kKindRect = -3717, kKindOval = -3716, kKindLine = -3715;
-  static constexpr int kImageSlots = 100, kSoundSlots = 100;
-  static constexpr int kTouches = 10;
-  static constexpr int kPadKeys = 20;
-
   // ---- Fields, in declaration order. Scratch fields (f_a..f_h, f_s, f_x, f_y and the
   // shared loop indices f_i, f_j) carry nothing from one call to the next. ----
-  int f_mode = 0;  // 0 before creation, 1 title menu, 2 back to menu, 10 playing, 11 starting
+  int f_mode = kModeNone;  // one of the kMode values of game/constants.h
   int f_deviceWidth = 0, f_deviceHeight = 0;  // window pixels seen at creation and last render
   rt_VERoraru_KVPlayer* f_music = nullptr;
   float f_clsRed = 0, f_clsGreen = 0, f_clsBlue = 0;  // background painted first in every render
@@ -98,7 +86,19 @@ struct rt_ZAP_MyApp : rt_app_App {
   int m_OnResume() override;
   int m_OnRender() override;
 
-  // ---- The class's operations, in slot order. ----
+  // ---- The class's operations, in slot order. Where each is defined:
+  //   game/loading.cpp         m_LoadImg, m_LoadImgRaw, m_LoadFont, m_LoadSFX, m_Reload,
+  //                            m_Loader, m_Loader_WordList, m_GrabImageData
+  //   game/loading_screen.cpp  m_WaitStart
+  //   game/controls.cpp        m_iCade, m_PlayKey
+  //   game/buttons.cpp         m_Button, m_Button0
+  //   game/draw_list.cpp       m_ResetDraw, m_CLS2D, m_SetSize, m_SetRot, m_SetCol,
+  //                            m_Alpha, m_DrawImg, m_Rect, m_Oval, m_Line
+  //   game/text.cpp            m_Text, m_rstr
+  //   game/pending.cpp         the menu, play, pause, game-over, badge and saving
+  //                            operations, until their own files arrive
+  // The host hooks above: game/app.cpp (create, suspend, resume), game/update.cpp,
+  // game/render.cpp. ----
   virtual int m_LoadImg(int slot, String name, int width, int height, int frames, int flags);
   virtual int m_LoadFont(int slot, String name, int charWidth, int charHeight);
   virtual int m_Reload();
@@ -147,16 +147,18 @@ struct rt_ZAP_MyApp : rt_app_App {
   virtual int m_Button0(int image, float x, float y, float frame);
   virtual int m_ShowBadges();
 
-  // Steering: the signed turn from heading current to heading target.
+  // Steering: the signed turn from heading current to heading target (game/pending.cpp).
   static int g_WhichWayDoIGo(float current, float target, int lo, int hi);
 
   // ---- Helpers of our own (not called virtually). ----
-  // Appends one record with the current draw state; dropped when the list is full.
+  // Appends one record with the current draw state; dropped when the list is full
+  // (game/draw_list.cpp).
   void m_AppendRecord(float kind, float x, float y, float a, float b, float frame);
-  // Resolution level and scale from the window size.
+  // Resolution level and scale from the window size (game/loading.cpp).
   void m_SetLevel();
-  // Pointer sampling, first step of every update.
+  // Pointer sampling, first step of every update (game/update.cpp).
   void m_SamplePointer();
-  // Turns the characters an iCade cabinet typed this update into f_padKeys states.
+  // Turns the characters an iCade cabinet typed this update into f_padKeys states
+  // (game/controls.cpp).
   void m_DecodeICade();
 };

@@ -1,5 +1,5 @@
 // Screen buttons: an image drawn and hit-tested against the touches in one call. A
-// released touch sits at -3717, so only a pointer that is down can hit. Relies on
+// released touch sits at kZapNone, so only a pointer that is down can hit. Relies on
 // the draw list and the frame sizes the loader recorded.
 #include "game/app.h"
 
@@ -10,8 +10,8 @@ int rt_ZAP_MyApp::m_Button(int image, float x, float y, float frame) {
   // Half extents in logical pixels, at the current draw size; rotation is ignored.
   float hw = 0, hh = 0;
   if (image >= 0 && image < kImageSlots) {
-    hw = static_cast<float>(f_imageInfo[3 * image]) * f_hdScale * f_drawSizeX * 0.5f;
-    hh = static_cast<float>(f_imageInfo[3 * image + 1]) * f_hdScale * f_drawSizeY * 0.5f;
+    hw = static_cast<float>(f_imageInfo[ZapInfo(image, kInfoWidth)]) * f_hdScale * f_drawSizeX * 0.5f;
+    hh = static_cast<float>(f_imageInfo[ZapInfo(image, kInfoHeight)]) * f_hdScale * f_drawSizeY * 0.5f;
   }
 
   // Every touch is tested; a hit does not end the loop.

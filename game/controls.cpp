@@ -10,7 +10,6 @@ namespace {
 // Joystick 0 directions, past a dead zone, stand in the key rows like key codes.
 enum : int { kStickUp = -1, kStickDown = -2, kStickLeft = -3, kStickRight = -4 };
 constexpr float kDeadZone = 0.4f;
-constexpr int kBackKey = 99;
 constexpr int kNoInput = 0;
 
 // One input of a row. Letters are left out in iCade mode: the cabinet's letters
@@ -26,18 +25,19 @@ struct KeyRow {
 };
 
 // Key codes: cursor keys 37-40, letters their upper-case character code, space 32,
-// enter 13, control 17, shift 16, escape 27, delete 46, backspace 8, joystick
-// button n 256 + n.
+// enter 13, control 17, shift 16, escape 27, delete 46, backspace 8.
+constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
+
 constexpr KeyRow kRows[] = {
-    {0, {{38, false}, {'W', true}, {265, false}, {kStickUp, false}}},
-    {3, {{37, false}, {'A', true}, {264, false}, {kStickLeft, false}}},
-    {5, {{39, false}, {'D', true}, {266, false}, {kStickRight, false}}},
-    {8, {{40, false}, {'S', true}, {267, false}, {kStickDown, false}}},
-    {10, {{'Z', true}, {'J', true}, {32, false}, {13, false}, {256, false}}},
-    {11, {{'X', true}, {'K', true}, {17, false}, {257, false}}},
-    {12, {{'C', true}, {'L', true}, {16, false}, {258, false}}},
-    {13, {{'V', true}, {'I', true}, {259, false}}},
-    {kBackKey, {{27, false}, {46, false}, {8, false}, {263, false}}},
+    {kPlayKeyUp, {{38, false}, {'W', true}, {Joy(9), false}, {kStickUp, false}}},
+    {kPlayKeyLeft, {{37, false}, {'A', true}, {Joy(8), false}, {kStickLeft, false}}},
+    {kPlayKeyRight, {{39, false}, {'D', true}, {Joy(10), false}, {kStickRight, false}}},
+    {kPlayKeyDown, {{40, false}, {'S', true}, {Joy(11), false}, {kStickDown, false}}},
+    {kPlayKeyFire, {{'Z', true}, {'J', true}, {32, false}, {13, false}, {Joy(0), false}}},
+    {kPlayKeyAction2, {{'X', true}, {'K', true}, {17, false}, {Joy(1), false}}},
+    {kPlayKeyAction3, {{'C', true}, {'L', true}, {16, false}, {Joy(2), false}}},
+    {kPlayKeyAction4, {{'V', true}, {'I', true}, {Joy(3), false}}},
+    {kPlayKeyBack, {{27, false}, {46, false}, {8, false}, {Joy(7), false}}},
 };
 
 bool InputDown(int code) {
@@ -57,10 +57,11 @@ struct ICadeLetters {
 };
 
 constexpr ICadeLetters kICadeLetters[] = {
-    {'W', 'E', 0},  {'X', 'Z', 8},  {'A', 'Q', 3},  {'D', 'C', 5},  {'Y', 'T', 13}, {'U', 'F', 14},
-    {'I', 'M', 15}, {'O', 'G', 16}, {'H', 'R', 10}, {'J', 'N', 11}, {'K', 'P', 12}, {'L', 'V', 17},
+    {'W', 'E', kPlayKeyUp},       {'X', 'Z', kPlayKeyDown},     {'A', 'Q', kPlayKeyLeft},
+    {'D', 'C', kPlayKeyRight},    {'Y', 'T', kPlayKeyAction4},  {'U', 'F', kPlayKeyCabinetU},
+    {'I', 'M', kPlayKeyCabinetI}, {'O', 'G', kPlayKeyCabinetO}, {'H', 'R', kPlayKeyFire},
+    {'J', 'N', kPlayKeyAction2},  {'K', 'P', kPlayKeyAction3},  {'L', 'V', kPlayKeyCabinetL},
 };
-constexpr int kPadHeld = 2;
 
 bool SameLetter(int c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
 
@@ -75,8 +76,8 @@ int rt_ZAP_MyApp::m_PlayKey(int key) {
       if (iCade && input.letter) continue;
       if (InputDown(input.code)) return 1;
     }
-    // The cabinet's back buttons hold entries 16 and 17.
-    if (key == kBackKey) return (f_padKeys[16] != 0 || f_padKeys[17] != 0) ? 1 : 0;
+    // The cabinet's back buttons hold the entries of its O and L buttons.
+    if (key == kPlayKeyBack) return (f_padKeys[kPlayKeyCabinetO] != 0 || f_padKeys[kPlayKeyCabinetL] != 0) ? 1 : 0;
     return f_padKeys[key] != 0 ? 1 : 0;
   }
   return 0;  // no inputs behind this logical key

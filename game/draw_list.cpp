@@ -5,17 +5,17 @@
 void rt_ZAP_MyApp::m_AppendRecord(float kind, float x, float y, float a, float b, float frame) {
   if (f_drawCount > kLastRecordStart) return;  // the frame is full: drop the call
   float* r = f_drawList.Data() + f_drawCount;
-  r[0] = kind;
-  r[1] = x;
-  r[2] = y;
-  r[3] = f_drawRot;
-  r[4] = a;
-  r[5] = b;
-  r[6] = frame;
-  r[7] = f_drawAlpha;
-  r[10] = f_drawRed;
-  r[11] = f_drawGreen;
-  r[12] = f_drawBlue;
+  r[kRecordKind] = kind;
+  r[kRecordX] = x;
+  r[kRecordY] = y;
+  r[kRecordRotation] = f_drawRot;
+  r[kRecordA] = a;
+  r[kRecordB] = b;
+  r[kRecordFrame] = frame;
+  r[kRecordAlpha] = f_drawAlpha;
+  r[kRecordRed] = f_drawRed;
+  r[kRecordGreen] = f_drawGreen;
+  r[kRecordBlue] = f_drawBlue;
   f_drawCount += kRecordFloats;
 }
 

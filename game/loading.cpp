@@ -66,9 +66,9 @@ int rt_ZAP_MyApp::m_LoadImg(int slot, String name, int width, int height, int fr
   const int level = f_hdLevel;
   f_images[slot] = nullptr;
   f_images[slot] = LoadFrames(LevelFile(name, level), width * level, height * level, frames, flags);
-  f_imageInfo[3 * slot] = width * level;
-  f_imageInfo[3 * slot + 1] = height * level;
-  f_imageInfo[3 * slot + 2] = frames;
+  f_imageInfo[ZapInfo(slot, kInfoWidth)] = width * level;
+  f_imageInfo[ZapInfo(slot, kInfoHeight)] = height * level;
+  f_imageInfo[ZapInfo(slot, kInfoFrames)] = frames;
   return 0;
 }
 
@@ -76,9 +76,9 @@ int rt_ZAP_MyApp::m_LoadImgRaw(int slot, String name, int width, int height, int
   if (slot < 0 || slot >= kImageSlots) return 0;
   f_images[slot] = nullptr;
   f_images[slot] = LoadFrames(name + String(".png"), width, height, frames, flags);
-  f_imageInfo[3 * slot] = width;
-  f_imageInfo[3 * slot + 1] = height;
-  f_imageInfo[3 * slot + 2] = frames;
+  f_imageInfo[ZapInfo(slot, kInfoWidth)] = width;
+  f_imageInfo[ZapInfo(slot, kInfoHeight)] = height;
+  f_imageInfo[ZapInfo(slot, kInfoFrames)] = frames;
   return 0;
 }
 
@@ -88,9 +88,9 @@ int rt_ZAP_MyApp::m_LoadFont(int slot, String name, int charWidth, int charHeigh
   const int level = f_hdLevel;
   const int cell = kFontCell * level;
   f_images[slot] = LoadFrames(LevelFile(name, level), cell, cell, kFontFrames, rt_graphics_Image::CentreHandle);
-  f_imageInfo[3 * slot] = charWidth;
-  f_imageInfo[3 * slot + 1] = charHeight;
-  f_imageInfo[3 * slot + 2] = kFontFrames;
+  f_imageInfo[ZapInfo(slot, kInfoWidth)] = charWidth;
+  f_imageInfo[ZapInfo(slot, kInfoHeight)] = charHeight;
+  f_imageInfo[ZapInfo(slot, kInfoFrames)] = kFontFrames;
   f_fontSlot = slot;
   return 0;
 }
@@ -108,8 +108,8 @@ int rt_ZAP_MyApp::m_Reload() {
   f_clsAlpha = 1;
   m_SetLevel();
   // The loading screen shows the logo and text from its first update on.
-  m_LoadImg(93, String("common/VexoLogo"), 256, 256, 1, 1);
-  m_LoadFont(90, String("fonts/editundo"), 7, 10);
+  m_LoadImg(kImageMakerLogo, String("common/VexoLogo"), 256, 256, 1, 1);
+  m_LoadFont(kImageFont, String("fonts/editundo"), 7, 10);
   f_loadStep = 1;
   return 0;
 }
@@ -118,28 +118,28 @@ int rt_ZAP_MyApp::m_Loader() {
   m_SetLevel();
   bool loaded = true;
   switch (f_loadStep) {
-    case 1: m_LoadImg(97, String("common/icons"), 32, 32, 16, 1); break;
-    case 2: m_LoadImg(95, String("common/Buttons"), 64, 64, 16, 1); break;
-    case 3: m_LoadImg(94, String("common/dpad"), 32, 32, 16, 1); break;
-    case 4: m_LoadImg(92, String("common/icade"), 64, 64, 2, 1); break;
-    case 5: m_LoadImg(93, String("common/VexoLogo"), 256, 256, 1, 1); break;
-    case 6: m_LoadFont(90, String("fonts/editundo"), 7, 10); break;
-    case 7: m_LoadSFX(1); break;
-    case 8: m_LoadSFX(95); break;
-    case 9: m_LoadSFX(98); break;
-    case 10: m_LoadSFX(99); break;
-    case 11: m_LoadImg(99, String("menu"), 256, 256, 4, 1); break;
-    case 12: m_LoadImg(98, String("logo"), 256, 128, 1, 1); break;
-    case 13: m_LoadImg(96, String("parts"), 8, 8, 16, 1); break;
-    case 14: m_LoadImg(80, String("BadgesA"), 64, 64, 64, 1); break;
-    case 15: m_LoadImg(1, String("tanks"), 16, 16, 16, 1); break;
-    case 16: m_LoadImg(2, String("bags"), 16, 16, 16, 1); break;
-    case 17: m_LoadImg(3, String("xplod"), 16, 16, 16, 1); break;
-    case 18: m_LoadSFX(2); break;
-    case 19: m_LoadSFX(3); break;
-    case 20: m_LoadSFX(4); break;
-    case 21: m_LoadSFX(5); break;
-    case 22: m_LoadSFX(6); break;
+    case 1: m_LoadImg(kImageIcons, String("common/icons"), 32, 32, 16, 1); break;
+    case 2: m_LoadImg(kImageButtons, String("common/Buttons"), 64, 64, 16, 1); break;
+    case 3: m_LoadImg(kImageDpad, String("common/dpad"), 32, 32, 16, 1); break;
+    case 4: m_LoadImg(kImageICade, String("common/icade"), 64, 64, 2, 1); break;
+    case 5: m_LoadImg(kImageMakerLogo, String("common/VexoLogo"), 256, 256, 1, 1); break;
+    case 6: m_LoadFont(kImageFont, String("fonts/editundo"), 7, 10); break;
+    case 7: m_LoadSFX(kSoundSpare1); break;
+    case 8: m_LoadSFX(kSoundSpare95); break;
+    case 9: m_LoadSFX(kSoundBlip); break;
+    case 10: m_LoadSFX(kSoundConfirm); break;
+    case 11: m_LoadImg(kImageBackdrop, String("menu"), 256, 256, 4, 1); break;
+    case 12: m_LoadImg(kImageTitleLogo, String("logo"), 256, 128, 1, 1); break;
+    case 13: m_LoadImg(kImageParts, String("parts"), 8, 8, 16, 1); break;
+    case 14: m_LoadImg(kImageBadges, String("BadgesA"), 64, 64, 64, 1); break;
+    case 15: m_LoadImg(kImageTanks, String("tanks"), 16, 16, 16, 1); break;
+    case 16: m_LoadImg(kImageBags, String("bags"), 16, 16, 16, 1); break;
+    case 17: m_LoadImg(kImageExplosion, String("xplod"), 16, 16, 16, 1); break;
+    case 18: m_LoadSFX(kSoundTankArrives); break;
+    case 19: m_LoadSFX(kSoundThrow); break;
+    case 20: m_LoadSFX(kSoundPickup); break;
+    case 21: m_LoadSFX(kSoundBounce); break;
+    case 22: m_LoadSFX(kSoundExplosion); break;
     default:
       loaded = false;
       f_loadStep = 0;  // everything is in: the mode work resumes next update

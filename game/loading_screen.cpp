@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kDots = 11;       // per ring, 16 degrees apart
 constexpr int kSpinStep = 16;   // degrees per loading update
-constexpr int kLogoSlot = 93;
 
 float SinDeg(float degrees) { return static_cast<float>(std::sin(static_cast<double>(degrees * D2R))); }
 float CosDeg(float degrees) { return static_cast<float>(std::cos(static_cast<double>(degrees * D2R))); }
@@ -38,7 +37,7 @@ int rt_ZAP_MyApp::m_WaitStart(int) {
   m_SetCol(250, 160, 60, 0.7f);
   m_Rect(0, h * 0.4f, w, h * 0.2f);
   m_ResetDraw();
-  m_DrawImg(kLogoSlot, w / 2, h * 0.48f, 0);
+  m_DrawImg(kImageMakerLogo, w / 2, h * 0.48f, 0);
 
   for (int i = 0; i < kDots; ++i) {
     m_SetCol(50, 50, 50, static_cast<float>(i) / 10.0f);

@@ -43,27 +43,29 @@ int rt_ZAP_MyApp::m_OnRender() {
 
   // 4. Replay every complete record; the list stays for the next render.
   const float* list = f_drawList.Data();
-  for (f_i = 0; f_i < f_drawCount - 14; f_i += kRecordFloats) {
+  for (f_i = 0; f_i < f_drawCount - (kRecordFloats - 1); f_i += kRecordFloats) {
     const float* r = list + f_i;
-    rt_graphics_SetAlpha(r[7]);
-    rt_graphics_SetColor(r[10], r[11], r[12]);
-    const float kind = r[0];
+    rt_graphics_SetAlpha(r[kRecordAlpha]);
+    rt_graphics_SetColor(r[kRecordRed], r[kRecordGreen], r[kRecordBlue]);
+    const float kind = r[kRecordKind];
+    const float x = r[kRecordX] * s, y = r[kRecordY] * s;
     if (kind == kKindRect) {
-      rt_graphics_DrawRect(r[1] * s, r[2] * s, r[4] * s, r[5] * s);
+      rt_graphics_DrawRect(x, y, r[kRecordA] * s, r[kRecordB] * s);
     } else if (kind == kKindOval) {
-      rt_graphics_DrawEllipse(r[1] * s, r[2] * s, r[4] * s, r[5] * s);
+      rt_graphics_DrawEllipse(x, y, r[kRecordA] * s, r[kRecordB] * s);
     } else if (kind == kKindLine) {
-      rt_graphics_DrawLine(r[1] * s, r[2] * s, r[4] * s, r[5] * s);
+      rt_graphics_DrawLine(x, y, r[kRecordA] * s, r[kRecordB] * s);
     } else if (kind > -1) {
       const int slot = static_cast<int>(kind);
       // Slots beyond the table draw nothing rather than read past it.
       if (slot >= kImageSlots) continue;
       rt_graphics_Image* image = f_images[slot];
-      const int frame = static_cast<int>(r[6]);
+      const int frame = static_cast<int>(r[kRecordFrame]);
       // So does a frame the image does not have (an image of another level or a
       // wrong file can have fewer frames than the game asks for).
       if (image && frame >= 0 && frame < image->f_frames.Length()) {
-        rt_graphics_DrawImage2(image, r[1] * s, r[2] * s, r[3], r[4] * s * f_hdScale, r[5] * s * f_hdScale, frame);
+        rt_graphics_DrawImage2(image, x, y, r[kRecordRotation], r[kRecordA] * s * f_hdScale, r[kRecordB] * s * f_hdScale,
+                               frame);
       }
     }
   }

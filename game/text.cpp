@@ -20,8 +20,8 @@ float CosDeg(float degrees) { return static_cast<float>(std::cos(static_cast<dou
 }  // namespace
 
 int rt_ZAP_MyApp::m_Text(float x, float y, String text, float alignX, float alignY) {
-  const float cw = static_cast<float>(f_imageInfo[3 * f_fontSlot]);
-  const float ch = static_cast<float>(f_imageInfo[3 * f_fontSlot + 1]);
+  const float cw = static_cast<float>(f_imageInfo[ZapInfo(f_fontSlot, kInfoWidth)]);
+  const float ch = static_cast<float>(f_imageInfo[ZapInfo(f_fontSlot, kInfoHeight)]);
   const float angle = -f_drawRot;
   const int n = text.Length();
 

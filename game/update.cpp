@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr int kLeftButton = 1;  // key code of the left mouse button
-constexpr int kTouch0 = 384;    // key code of touch 0; touch i is kTouch0 + i
-constexpr int kBackKey = 99;
-
 // Every logical key the latch watches, in the order they are asked.
-constexpr int kLatchKeys[] = {0, 3, 5, 8, 10, 11, 12, 13, 14, 15, 16, 17, kBackKey};
+constexpr int kLatchKeys[] = {kPlayKeyUp,       kPlayKeyLeft,     kPlayKeyRight,    kPlayKeyDown,    kPlayKeyFire,
+                              kPlayKeyAction2,  kPlayKeyAction3,  kPlayKeyAction4,  kPlayKeyCabinetU, kPlayKeyCabinetI,
+                              kPlayKeyCabinetO, kPlayKeyCabinetL, kPlayKeyBack};
 
 }  // namespace
 
@@ -25,7 +23,7 @@ void rt_ZAP_MyApp::m_SamplePointer() {
   f_mouseX = static_cast<int>(rt_input_MouseX() / sx);
   f_mouseY = static_cast<int>(rt_input_MouseY() / sy);
   // A fresh press has no movement.
-  if (f_mouseWasDown == 0 && rt_input_KeyDown(kLeftButton)) {
+  if (f_mouseWasDown == 0 && rt_input_KeyDown(kKeyCodeMouseLeft)) {
     f_prevMouseX = f_mouseX;
     f_prevMouseY = f_mouseY;
   }
@@ -36,7 +34,7 @@ void rt_ZAP_MyApp::m_SamplePointer() {
     f_touchDown[f_i] = 0;
     f_touchX[f_i] = kZapNone;
     f_touchY[f_i] = kZapNone;
-    if (rt_input_KeyDown(kTouch0 + f_i)) {
+    if (rt_input_KeyDown(kKeyCodeTouch0 + f_i)) {
       f_touchDown[f_i] = 1;
       f_touchX[f_i] = static_cast<int>(rt_input_TouchX(f_i) / sx);
       f_touchY[f_i] = static_cast<int>(rt_input_TouchY(f_i) / sy);
@@ -63,7 +61,7 @@ int rt_ZAP_MyApp::m_OnUpdate() {
   if (!anyKey) f_keyLatch = 0;
 
   // 3. The back key closes the credits box and is used up by it.
-  if (f_keyLatch == 0 && f_pointerLatch == 0 && m_PlayKey(kBackKey) && f_mode == 1 && f_creditsOpen != 0) {
+  if (f_keyLatch == 0 && f_pointerLatch == 0 && m_PlayKey(kPlayKeyBack) && f_mode == kModeMenu && f_creditsOpen != 0) {
     f_creditsOpen = 0;
     f_keyLatch = 1;
     f_pointerLatch = 1;
@@ -72,27 +70,27 @@ int rt_ZAP_MyApp::m_OnUpdate() {
   // 4. Mode work, unless assets are loading.
   if (f_loadStep == 0) {
     switch (f_mode) {
-      case 1:
+      case kModeMenu:
         m_Menu();
         break;
-      case 2:
+      case kModeBackToMenu:
         m_LoadMenu();
-        f_mode = 1;
+        f_mode = kModeMenu;
         break;
-      case 10:
+      case kModePlaying:
         m_Game();
         m_InGame();
         break;
-      case 11:
+      case kModeStarting:
         m_LoadGame();
         break;
       default:
         break;
     }
-    if (f_mode == 10 && f_gameOver > 0) m_GameOver();
+    if (f_mode == kModePlaying && f_gameOver > 0) m_GameOver();
     // The game-over overlay keeps fading over the menu.
-    if (f_mode == 1 || f_mode == 2) m_GameOver();
-    if (f_mode == 1 && f_creditsOpen == 1) m_CreditBox();
+    if (f_mode == kModeMenu || f_mode == kModeBackToMenu) m_GameOver();
+    if (f_mode == kModeMenu && f_creditsOpen == 1) m_CreditBox();
   }
 
   // 5. Loading, started before this update or by the handler just run.

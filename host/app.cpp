@@ -3,7 +3,7 @@
 #include "host/app.h"
 
 #include "host/startup.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 gxtkApp* app;
 void (*host_collect)() = gc_collect;

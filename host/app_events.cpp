@@ -31,7 +31,7 @@ void gxtkApp::OnChar(int character, int action) {
 
 void gxtkApp::OnMouseButton(int button, int action) {
   if (button < 0 || button >= kMouseButtons) return;
-  int code = button + 1;
+  int code = kKeyCodeMouseLeft + button;
   if (action == kPress) {
     app->input->OnKeyDown(code);
   } else if (action == kRelease) {

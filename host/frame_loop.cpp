@@ -2,7 +2,7 @@
 // catches up at most 7 updates, renders once per pass, and blocks on events while
 // suspended or when no update rate is set, so an idle game uses no CPU.
 #include "host/app.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "runtime/runtime.h"
+
+ALCdevice* alcDevice;    // the playback device; null when opening failed
+ALCcontext* alcContext;  // current on alcDevice; null when creation failed
 
 namespace {
 

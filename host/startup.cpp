@@ -3,12 +3,10 @@
 
 #include <csignal>
 
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/app.h"
 #include "runtime/runtime.h"
 
-ALCdevice* alcDevice;
-ALCcontext* alcContext;
 int (*runner)();
 
 // Nothing reads the command line, so it is not kept.

@@ -1,11 +1,8 @@
-// Process start-up: the runtime's start-up (rt_std_main), the loop entry and the
-// OpenAL device and context main opens. rtInit and rtMain belong to the top layer
-// (game/program.cpp), which knows every module's globals and the game class.
+// Process start-up: the runtime's start-up (rt_std_main) and the loop entry. rtInit
+// and rtMain belong to the top layer (game/program.cpp), which knows every module's
+// globals and the game class. The OpenAL device and context belong to main alone.
 #pragma once
-#include <AL/alc.h>
 
-extern ALCdevice* alcDevice;    // the playback device; null when opening failed
-extern ALCcontext* alcContext;  // current on alcDevice; null when creation failed
 extern int (*runner)();         // the loop entry; the host stores RunApp here
 
 // Installs the fatal-signal handler, empties the collector, sets every global,

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/app.h"
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 namespace {
 

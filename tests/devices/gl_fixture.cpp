@@ -7,7 +7,7 @@
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 
 #include "gl_fixture.h"
-#include "host/window.h"
+#include "platform/window.h"
 #include "support/fake_window.h"
 
 TEST_F(GlTest, ValidateNeedsAWindowWithAPositiveSize) {

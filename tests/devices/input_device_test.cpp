@@ -105,20 +105,20 @@ TEST_F(InputTest, PressCountSaturatesInsteadOfCorruptingTheDownFlag) {
 }
 
 TEST_F(InputTest, CodesOutsideTheTableReadZeroAndTouchZeroIsTheLeftButton) {
-  for (int key : {0, 1, 511, 512}) input->OnKeyDown(key);
+  for (int key : {0, kKeyCodeMouseLeft, kKeyCodeCount - 1, kKeyCodeCount}) input->OnKeyDown(key);
   input->OnKeyDown(-3);   // ignored: no such code
   input->OnKeyDown(900);  // ignored: no such code
   EXPECT_EQ(input->KeyDown(0), 0);
   EXPECT_EQ(input->KeyHit(0), 0);
-  EXPECT_EQ(input->KeyDown(512), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeCount), 0);
   EXPECT_EQ(input->KeyDown(-3), 0);
   EXPECT_EQ(input->KeyDown(900), 0);
-  EXPECT_EQ(input->KeyDown(511), 1);
-  EXPECT_EQ(input->KeyDown(384), 1);
-  EXPECT_EQ(input->KeyHit(384), 1);
-  input->OnKeyUp(1);
-  EXPECT_EQ(input->KeyDown(384), 0);
-  EXPECT_EQ(input->KeyDown(385), 0) << "touches 1..9 are never down";
+  EXPECT_EQ(input->KeyDown(kKeyCodeCount - 1), 1);
+  EXPECT_EQ(input->KeyDown(kKeyCodeTouch0), 1);
+  EXPECT_EQ(input->KeyHit(kKeyCodeTouch0), 1);
+  input->OnKeyUp(kKeyCodeMouseLeft);
+  EXPECT_EQ(input->KeyDown(kKeyCodeTouch0), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeTouch0 + 1), 0) << "touches 1..9 are never down";
 }
 
 TEST_F(InputTest, TheThirtyThirdCharacterOfAnUpdateIsDroppedAndTheQueueEmptiesAfterIt) {
@@ -177,26 +177,26 @@ TEST_F(InputTest, JoystickAxesAreReorderedByAxisCount) {
   }
 }
 
-TEST_F(InputTest, JoystickButtonsAreKeys256UpAndPressedOncePerHold) {
+TEST_F(InputTest, JoystickButtonsAreKeysFromJoy0UpAndPressedOncePerHold) {
   window.joystickButtons = {1, 0, 1};
   Update();
-  EXPECT_EQ(input->KeyDown(256), 1);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0), 1);
   EXPECT_EQ(input->KeyDown(257), 0);
   EXPECT_EQ(input->KeyDown(258), 1);
-  EXPECT_EQ(input->KeyHit(256), 1);
+  EXPECT_EQ(input->KeyHit(kKeyCodeJoy0), 1);
   Update();  // still held: down, but no new press
-  EXPECT_EQ(input->KeyDown(256), 1);
-  EXPECT_EQ(input->KeyHit(256), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0), 1);
+  EXPECT_EQ(input->KeyHit(kKeyCodeJoy0), 0);
   window.joystickButtons = {0, 0, 1};
   Update();
-  EXPECT_EQ(input->KeyDown(256), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0), 0);
   EXPECT_EQ(input->KeyDown(258), 1);
 
   // At most 32 buttons are read.
   window.joystickButtons.assign(40, 1);
   Update();
-  EXPECT_EQ(input->KeyDown(256 + 31), 1);
-  EXPECT_EQ(input->KeyDown(256 + 32), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0 + 31), 1);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0 + kJoyButtons), 0);
 }
 
 // With nothing connected every axis is 0 and no joystick key is down, including a
@@ -208,7 +208,7 @@ TEST_F(InputTest, NoJoystickReadsZeroAndUnpluggingReleasesHeldButtons) {
     EXPECT_EQ(input->JoyY(i), 0);
     EXPECT_EQ(input->JoyZ(i), 0);
   }
-  for (int key = 256; key < 384; ++key) EXPECT_EQ(input->KeyDown(key), 0) << key;
+  for (int key = kKeyCodeJoy0; key < kKeyCodeTouch0; ++key) EXPECT_EQ(input->KeyDown(key), 0) << key;
 
   window.joystickAxes = {1, -1, 0.5f, 0.25f, 0.75f, 1};
   window.joystickButtons = {1, 1};
@@ -217,7 +217,7 @@ TEST_F(InputTest, NoJoystickReadsZeroAndUnpluggingReleasesHeldButtons) {
   window.joystickAxes.clear();
   window.joystickButtons.clear();
   Update();
-  EXPECT_EQ(input->KeyDown(256), 0);
+  EXPECT_EQ(input->KeyDown(kKeyCodeJoy0), 0);
   EXPECT_EQ(input->KeyDown(257), 0);
   EXPECT_EQ(input->JoyX(0), 0);
   EXPECT_EQ(input->JoyY(1), 0);

@@ -9,7 +9,7 @@
 
 #include <sstream>
 
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 
 namespace {
 

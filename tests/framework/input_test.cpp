@@ -70,10 +70,10 @@ TEST_F(InputModuleTest, ButtonsTouchesAndJoysticksMapToKeyCodes) {
 
 TEST_F(InputModuleTest, AnswersComeFromTheDeviceTable) {
   EXPECT_EQ(rt_input_MouseDown(0), 0);
-  device->OnKeyDown(1);
+  device->OnKeyDown(kKeyCodeMouseLeft);
   EXPECT_EQ(rt_input_MouseDown(0), 1);
-  EXPECT_EQ(rt_input_MouseDown(0), device->gxtkInput::KeyDown(1));
-  EXPECT_EQ(rt_input_MouseHit(0), device->gxtkInput::KeyHit(1));
+  EXPECT_EQ(rt_input_MouseDown(0), device->gxtkInput::KeyDown(kKeyCodeMouseLeft));
+  EXPECT_EQ(rt_input_MouseHit(0), device->gxtkInput::KeyHit(kKeyCodeMouseLeft));
   EXPECT_EQ(rt_input_MouseHit(0), 1);
   EXPECT_EQ(rt_input_JoyX(0, 0), 0.25f);
 

@@ -31,19 +31,49 @@ struct KeyCase {
   float stickX, stickY;
 };
 
+constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
+
 const KeyCase kKeyCases[] = {
-    {0, 38, false, 0, 0},   {0, 'W', true, 0, 0},   {0, 265, false, 0, 0},  {0, 0, false, 0, -0.41f},
-    {3, 37, false, 0, 0},   {3, 'A', true, 0, 0},   {3, 264, false, 0, 0},  {3, 0, false, -0.41f, 0},
-    {5, 39, false, 0, 0},   {5, 'D', true, 0, 0},   {5, 266, false, 0, 0},  {5, 0, false, 0.41f, 0},
-    {8, 40, false, 0, 0},   {8, 'S', true, 0, 0},   {8, 267, false, 0, 0},  {8, 0, false, 0, 0.41f},
-    {10, 'Z', true, 0, 0},  {10, 'J', true, 0, 0},  {10, 32, false, 0, 0},  {10, 13, false, 0, 0},
-    {10, 256, false, 0, 0}, {11, 'X', true, 0, 0},  {11, 'K', true, 0, 0},  {11, 17, false, 0, 0},
-    {11, 257, false, 0, 0}, {12, 'C', true, 0, 0},  {12, 'L', true, 0, 0},  {12, 16, false, 0, 0},
-    {12, 258, false, 0, 0}, {13, 'V', true, 0, 0},  {13, 'I', true, 0, 0},  {13, 259, false, 0, 0},
-    {99, 27, false, 0, 0},  {99, 46, false, 0, 0},  {99, 8, false, 0, 0},   {99, 263, false, 0, 0},
+    {kPlayKeyUp, 38, false, 0, 0},
+    {kPlayKeyUp, 'W', true, 0, 0},
+    {kPlayKeyUp, Joy(9), false, 0, 0},
+    {kPlayKeyUp, 0, false, 0, -0.41f},
+    {kPlayKeyLeft, 37, false, 0, 0},
+    {kPlayKeyLeft, 'A', true, 0, 0},
+    {kPlayKeyLeft, Joy(8), false, 0, 0},
+    {kPlayKeyLeft, 0, false, -0.41f, 0},
+    {kPlayKeyRight, 39, false, 0, 0},
+    {kPlayKeyRight, 'D', true, 0, 0},
+    {kPlayKeyRight, Joy(10), false, 0, 0},
+    {kPlayKeyRight, 0, false, 0.41f, 0},
+    {kPlayKeyDown, 40, false, 0, 0},
+    {kPlayKeyDown, 'S', true, 0, 0},
+    {kPlayKeyDown, Joy(11), false, 0, 0},
+    {kPlayKeyDown, 0, false, 0, 0.41f},
+    {kPlayKeyFire, 'Z', true, 0, 0},
+    {kPlayKeyFire, 'J', true, 0, 0},
+    {kPlayKeyFire, 32, false, 0, 0},
+    {kPlayKeyFire, 13, false, 0, 0},
+    {kPlayKeyFire, Joy(0), false, 0, 0},
+    {kPlayKeyAction2, 'X', true, 0, 0},
+    {kPlayKeyAction2, 'K', true, 0, 0},
+    {kPlayKeyAction2, 17, false, 0, 0},
+    {kPlayKeyAction2, Joy(1), false, 0, 0},
+    {kPlayKeyAction3, 'C', true, 0, 0},
+    {kPlayKeyAction3, 'L', true, 0, 0},
+    {kPlayKeyAction3, 16, false, 0, 0},
+    {kPlayKeyAction3, Joy(2), false, 0, 0},
+    {kPlayKeyAction4, 'V', true, 0, 0},
+    {kPlayKeyAction4, 'I', true, 0, 0},
+    {kPlayKeyAction4, Joy(3), false, 0, 0},
+    {kPlayKeyBack, 27, false, 0, 0},
+    {kPlayKeyBack, 46, false, 0, 0},
+    {kPlayKeyBack, 8, false, 0, 0},
+    {kPlayKeyBack, Joy(7), false, 0, 0},
 };
 
-const int kLogicalKeys[] = {0, 3, 5, 8, 10, 11, 12, 13, 99};
+const int kLogicalKeys[] = {kPlayKeyUp,      kPlayKeyLeft,    kPlayKeyRight,   kPlayKeyDown, kPlayKeyFire,
+                            kPlayKeyAction2, kPlayKeyAction3, kPlayKeyAction4, kPlayKeyBack};
 
 TEST_F(ControlsTest, LogicalKeyTableInBothICadeModes) {
   for (int iCade : {0, 1}) {
@@ -75,14 +105,17 @@ TEST_F(ControlsTest, LogicalKeyTableInBothICadeModes) {
 TEST_F(ControlsTest, StickNeedsMoreThanTheDeadZone) {
   driver.Joystick(-0.4f, 0.4f);
   driver.Update();
-  EXPECT_EQ(game->m_PlayKey(3), 0);
-  EXPECT_EQ(game->m_PlayKey(8), 0);
+  EXPECT_EQ(game->m_PlayKey(kPlayKeyLeft), 0);
+  EXPECT_EQ(game->m_PlayKey(kPlayKeyDown), 0);
 }
 
 TEST_F(ControlsTest, KeysWithoutInputsAreAlwaysUp) {
-  for (int k = 0; k < 20; ++k) game->f_padKeys[k] = 2;
-  for (int key : {1, 2, 4, 6, 7, 9, 14, 15, 16, 17, 18, 19, 98, 100}) EXPECT_EQ(game->m_PlayKey(key), 0) << key;
-  for (int key : {0, 3, 5, 8, 10, 11, 12, 13, 99}) EXPECT_EQ(game->m_PlayKey(key), 1) << key;
+  for (int k = 0; k < kPadKeys; ++k) game->f_padKeys[k] = kPadHeld;
+  // Numbers no key row answers, the cabinet-only entries among them.
+  for (int key : {1, 2, 4, 6, 7, 9, kPlayKeyCabinetU, kPlayKeyCabinetI, kPlayKeyCabinetO, kPlayKeyCabinetL, 18, 19, 98, 100}) {
+    EXPECT_EQ(game->m_PlayKey(key), 0) << key;
+  }
+  for (int key : kLogicalKeys) EXPECT_EQ(game->m_PlayKey(key), 1) << key;
 }
 
 TEST_F(ControlsTest, ICadeLettersHoldAndReleaseLogicalKeys) {
@@ -92,9 +125,18 @@ TEST_F(ControlsTest, ICadeLettersHoldAndReleaseLogicalKeys) {
     int logicalKey;   // the key that reads it; -1 none
   };
   const Letters table[] = {
-      {'W', 'E', 0, 0},   {'X', 'Z', 8, 8},   {'A', 'Q', 3, 3},   {'D', 'C', 5, 5},
-      {'Y', 'T', 13, 13}, {'U', 'F', 14, -1}, {'I', 'M', 15, -1}, {'O', 'G', 16, 99},
-      {'H', 'R', 10, 10}, {'J', 'N', 11, 11}, {'K', 'P', 12, 12}, {'L', 'V', 17, 99},
+      {'W', 'E', kPlayKeyUp, kPlayKeyUp},
+      {'X', 'Z', kPlayKeyDown, kPlayKeyDown},
+      {'A', 'Q', kPlayKeyLeft, kPlayKeyLeft},
+      {'D', 'C', kPlayKeyRight, kPlayKeyRight},
+      {'Y', 'T', kPlayKeyAction4, kPlayKeyAction4},
+      {'U', 'F', kPlayKeyCabinetU, -1},
+      {'I', 'M', kPlayKeyCabinetI, -1},
+      {'O', 'G', kPlayKeyCabinetO, kPlayKeyBack},
+      {'H', 'R', kPlayKeyFire, kPlayKeyFire},
+      {'J', 'N', kPlayKeyAction2, kPlayKeyAction2},
+      {'K', 'P', kPlayKeyAction3, kPlayKeyAction3},
+      {'L', 'V', kPlayKeyCabinetL, kPlayKeyBack},
   };
   game->m_iCade(1);
   for (const Letters& l : table) {
@@ -102,12 +144,12 @@ TEST_F(ControlsTest, ICadeLettersHoldAndReleaseLogicalKeys) {
       std::string what = std::string(1, l.press) + (lower ? " lower case" : " upper case");
       driver.Char(lower ? l.press - 'A' + 'a' : l.press);
       driver.Update();
-      EXPECT_EQ(game->f_padKeys[l.entry], 2) << what;
+      EXPECT_EQ(game->f_padKeys[l.entry], kPadHeld) << what;
       if (l.logicalKey >= 0) {
         EXPECT_EQ(game->m_PlayKey(l.logicalKey), 1) << what;
       }
-      if (l.entry == 14) {
-        EXPECT_EQ(game->m_PlayKey(14), 0) << what;
+      if (l.entry == kPlayKeyCabinetU) {
+        EXPECT_EQ(game->m_PlayKey(kPlayKeyCabinetU), 0) << what;
       }
       driver.Char(lower ? l.release - 'A' + 'a' : l.release);
       driver.Update();
@@ -122,23 +164,23 @@ TEST_F(ControlsTest, ICadeLettersHoldAndReleaseLogicalKeys) {
 TEST_F(ControlsTest, ICadeWKeyMovesOnlyThroughItsCharacter) {
   game->m_iCade(1);
   driver.KeyDown('W');
-  EXPECT_EQ(game->m_PlayKey(0), 0);  // the key itself is not read in iCade mode
+  EXPECT_EQ(game->m_PlayKey(kPlayKeyUp), 0);  // the key itself is not read in iCade mode
   driver.Char('w');
   driver.Update();
-  EXPECT_EQ(game->m_PlayKey(0), 1);
+  EXPECT_EQ(game->m_PlayKey(kPlayKeyUp), 1);
 }
 
 TEST_F(ControlsTest, UnknownCharactersAndOtherModesChangeNothing) {
   game->m_iCade(1);
   for (int c : {int('B'), int('b'), int('1'), int(' '), 0x263a}) driver.Char(c);
   driver.Update();
-  for (int k = 0; k < 20; ++k) EXPECT_EQ(game->f_padKeys[k], 0) << k;
+  for (int k = 0; k < kPadKeys; ++k) EXPECT_EQ(game->f_padKeys[k], 0) << k;
 
   // Letters are decoded only in iCade mode.
   game->m_iCade(0);
   driver.Char('W');
   driver.Update();
-  EXPECT_EQ(game->f_padKeys[0], 0);
+  EXPECT_EQ(game->f_padKeys[kPlayKeyUp], 0);
 }
 
 TEST_F(ControlsTest, SwitchingICadeOnDropsEarlierCharactersAndOffClearsHeldKeys) {
@@ -146,23 +188,23 @@ TEST_F(ControlsTest, SwitchingICadeOnDropsEarlierCharactersAndOffClearsHeldKeys)
   game->m_iCade(1);
   EXPECT_EQ(rt_ZAP_iCadeControls, 1);
   driver.Update();
-  EXPECT_EQ(game->f_padKeys[0], 0);
+  EXPECT_EQ(game->f_padKeys[kPlayKeyUp], 0);
 
   driver.Char('A');
   driver.Char('H');
   driver.Update();
-  EXPECT_EQ(game->f_padKeys[3], 2);
-  EXPECT_EQ(game->f_padKeys[10], 2);
+  EXPECT_EQ(game->f_padKeys[kPlayKeyLeft], kPadHeld);
+  EXPECT_EQ(game->f_padKeys[kPlayKeyFire], kPadHeld);
   game->m_iCade(7);  // neither on nor off: nothing
   EXPECT_EQ(rt_ZAP_iCadeControls, 1);
-  EXPECT_EQ(game->f_padKeys[3], 2);
+  EXPECT_EQ(game->f_padKeys[kPlayKeyLeft], kPadHeld);
   game->m_iCade(0);
   EXPECT_EQ(rt_ZAP_iCadeControls, 0);
-  for (int k = 0; k < 20; ++k) EXPECT_EQ(game->f_padKeys[k], 0) << k;
-  EXPECT_EQ(game->f_i, 20);
+  for (int k = 0; k < kPadKeys; ++k) EXPECT_EQ(game->f_padKeys[k], 0) << k;
+  EXPECT_EQ(game->f_i, kPadKeys);
 }
 
-// Slot 97 at level 2: 64 x 64 pixel frames, 32 x 32 logical at size 1.
+// The icons slot at level 2: 64 x 64 pixel frames, 32 x 32 logical at size 1.
 TEST_F(ControlsTest, ButtonHitsOnlyStrictlyInsideWhileThePointerIsDown) {
   struct Case {
     int mouseX, mouseY;
@@ -181,15 +223,15 @@ TEST_F(ControlsTest, ButtonHitsOnlyStrictlyInsideWhileThePointerIsDown) {
     driver.MouseMove(c.mouseX, c.mouseY);
     if (c.down) driver.MouseDown();
     driver.Update();
-    game->m_CLS2D(-3717, 0, 0, 0);
+    game->m_CLS2D(kZapNone, 0, 0, 0);
     game->m_SetSize(c.size);
-    EXPECT_EQ(game->m_Button(97, 100, 100, 3), c.hit) << what;
+    EXPECT_EQ(game->m_Button(kImageIcons, 100, 100, 3), c.hit) << what;
     EXPECT_EQ(game->f_buttonHit, c.hit) << what;
-    EXPECT_EQ(game->f_i, 10) << what;
+    EXPECT_EQ(game->f_i, kTouches) << what;
     // The button is drawn either way.
-    EXPECT_EQ(game->f_drawCount, 15) << what;
-    EXPECT_EQ(game->f_drawList[0], 97) << what;
-    EXPECT_EQ(game->f_drawList[6], 3) << what;
+    EXPECT_EQ(game->f_drawCount, kRecordFloats) << what;
+    EXPECT_EQ(game->f_drawList[kRecordKind], kImageIcons) << what;
+    EXPECT_EQ(game->f_drawList[kRecordFrame], 3) << what;
     driver.MouseUp();
     driver.Update();
   }
@@ -200,7 +242,7 @@ TEST_F(ControlsTest, ButtonKeepsReportingWhileHeld) {
   driver.MouseDown();
   for (int i = 0; i < 3; ++i) {
     driver.Update();
-    EXPECT_EQ(game->m_Button(97, 100, 100, 0), 1) << i;
+    EXPECT_EQ(game->m_Button(kImageIcons, 100, 100, 0), 1) << i;
   }
 }
 

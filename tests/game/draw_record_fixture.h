@@ -1,5 +1,5 @@
 // DrawRecordTest: a created game (no data folder) with an empty draw list, for the tests
-// that read the 15-float records the drawing and text helpers append.
+// that read the records the drawing and text helpers append.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,5 +18,5 @@ class DrawRecordTest : public ::testing::Test {
     game->m_CLS2D(0, 0, 0, 1);
   }
   // One field of one record of the draw list.
-  float At(int record, int field) { return game->f_drawList[15 * record + field]; }
+  float At(int record, int field) { return game->f_drawList[kRecordFloats * record + field]; }
 };

@@ -46,24 +46,22 @@ TEST_F(LoaderTest, MissingDataDirectoryStillLoadsIn23StepsAtEveryLevel) {
       EXPECT_EQ(game->f_loadStep, update < 23 ? update + 1 : 0) << what << " update " << update;
       EXPECT_EQ(game->f_spin, spin + 16 * update) << what;
       // Each loading update records the loading screen: 25 records on (40, 40, 80).
-      EXPECT_EQ(game->f_drawCount, 25 * 15) << what;
+      EXPECT_EQ(game->f_drawCount, 25 * kRecordFloats) << what;
       EXPECT_EQ(game->f_clsBlue, 80) << what;
     }
-    for (int s = 0; s < 100; ++s) {
-      EXPECT_EQ(game->f_images[s], nullptr) << what << " image " << s;
-      EXPECT_EQ(game->f_sounds[s], nullptr) << what << " sound " << s;
-    }
+    for (int s = 0; s < kImageSlots; ++s) EXPECT_EQ(game->f_images[s], nullptr) << what << " image " << s;
+    for (int s = 0; s < kSoundSlots; ++s) EXPECT_EQ(game->f_sounds[s], nullptr) << what << " sound " << s;
     // Frame sizes are recorded whether or not the file was there.
     const int L = l.level;
-    EXPECT_EQ(game->f_imageInfo[3 * 97], 32 * L) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 97 + 1], 32 * L) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 97 + 2], 16) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 98], 256 * L) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 98 + 1], 128 * L) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 80 + 2], 64) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 90], 7) << what;  // the font's advance is unscaled
-    EXPECT_EQ(game->f_imageInfo[3 * 90 + 1], 10) << what;
-    EXPECT_EQ(game->f_imageInfo[3 * 90 + 2], 128) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageIcons, kInfoWidth)], 32 * L) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageIcons, kInfoHeight)], 32 * L) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageIcons, kInfoFrames)], 16) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageTitleLogo, kInfoWidth)], 256 * L) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageTitleLogo, kInfoHeight)], 128 * L) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageBadges, kInfoFrames)], 64) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoWidth)], 7) << what;  // the font's advance is unscaled
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoHeight)], 10) << what;
+    EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoFrames)], 128) << what;
 
     // The mode work resumes with the next update.
     driver.Frame();
@@ -97,7 +95,7 @@ TEST_F(LoaderTest, Level2FilesAreCutIntoDoubleSizeFrames) {
   driver.Create();
   driver.FinishLoading();
   rt_ZAP_MyApp* game = driver.game;
-  rt_graphics_Image* icons = game->f_images[97];
+  rt_graphics_Image* icons = game->f_images[kImageIcons];
   ASSERT_NE(icons, nullptr);
   EXPECT_EQ(icons->f_width, 64);
   EXPECT_EQ(icons->f_height, 64);
@@ -105,14 +103,14 @@ TEST_F(LoaderTest, Level2FilesAreCutIntoDoubleSizeFrames) {
   EXPECT_EQ(icons->f_frames[5]->f_left, 64);  // second row
   EXPECT_EQ(icons->f_frames[5]->f_top, 64);
   EXPECT_EQ(icons->f_handleX, 32);  // centred handle
-  EXPECT_EQ(game->f_imageInfo[3 * 97], 64);
-  EXPECT_EQ(game->f_imageInfo[3 * 97 + 2], 16);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageIcons, kInfoWidth)], 64);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageIcons, kInfoFrames)], 16);
 
-  rt_graphics_Image* font = game->f_images[90];
+  rt_graphics_Image* font = game->f_images[kImageFont];
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->f_width, 32);
   EXPECT_EQ(font->f_frames.Length(), 128);
-  EXPECT_EQ(game->f_imageInfo[3 * 90], 7);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoWidth)], 7);
 }
 
 TEST_F(LoaderTest, AnAtlasTooSmallForItsFramesLeavesTheSlotEmpty) {
@@ -122,10 +120,10 @@ TEST_F(LoaderTest, AnAtlasTooSmallForItsFramesLeavesTheSlotEmpty) {
   driver.graphics->files["corvid://data/logo-hd.png"] = {512, 256};          // exactly one frame
   driver.Create();
   driver.FinishLoading();
-  EXPECT_EQ(driver.game->f_images[97], nullptr);
-  EXPECT_EQ(driver.game->f_images[1], nullptr);
-  EXPECT_NE(driver.game->f_images[98], nullptr);
-  EXPECT_EQ(driver.game->f_imageInfo[3 * 97], 64);  // recorded all the same
+  EXPECT_EQ(driver.game->f_images[kImageIcons], nullptr);
+  EXPECT_EQ(driver.game->f_images[kImageTanks], nullptr);
+  EXPECT_NE(driver.game->f_images[kImageTitleLogo], nullptr);
+  EXPECT_EQ(driver.game->f_imageInfo[ZapInfo(kImageIcons, kInfoWidth)], 64);  // recorded all the same
 }
 
 TEST_F(LoaderTest, ReloadReplacesSlotsAndAFileThatWentMissingEmptiesItsSlot) {
@@ -134,31 +132,31 @@ TEST_F(LoaderTest, ReloadReplacesSlotsAndAFileThatWentMissingEmptiesItsSlot) {
   driver.graphics->files["corvid://data/menu-hd2.png"] = {2048, 2048};
   driver.Create();
   driver.FinishLoading();
-  ASSERT_NE(driver.game->f_images[99], nullptr);
-  EXPECT_EQ(driver.game->f_images[99]->f_width, 512);
+  ASSERT_NE(driver.game->f_images[kImageBackdrop], nullptr);
+  EXPECT_EQ(driver.game->f_images[kImageBackdrop]->f_width, 512);
 
   driver.graphics->files.erase("corvid://data/menu-hd2.png");
   driver.Resize(1280, 1280);
   driver.Render();
   driver.FinishLoading();
   EXPECT_EQ(driver.game->f_hdLevel, 4);
-  EXPECT_EQ(driver.game->f_images[99], nullptr);
-  EXPECT_EQ(driver.game->f_imageInfo[3 * 99], 1024);
+  EXPECT_EQ(driver.game->f_images[kImageBackdrop], nullptr);
+  EXPECT_EQ(driver.game->f_imageInfo[ZapInfo(kImageBackdrop, kInfoWidth)], 1024);
 }
 
 TEST_F(LoaderTest, SlotsOutsideTheTablesLoadNothing) {
   GameDriver driver(640, 480);
   driver.Create();
   driver.graphics->loads.clear();
-  driver.game->m_LoadImg(100, String("menu"), 8, 8, 1, 1);
+  driver.game->m_LoadImg(kImageSlots, String("menu"), 8, 8, 1, 1);
   driver.game->m_LoadImgRaw(-1, String("menu"), 8, 8, 1, 1);
   driver.game->m_LoadFont(300, String("menu"), 8, 8);
   EXPECT_TRUE(driver.graphics->loads.empty());
-  EXPECT_EQ(driver.game->f_fontSlot, 90);
+  EXPECT_EQ(driver.game->f_fontSlot, kImageFont);
   // Sounds: nothing to observe but that the slot table is not written past its end.
-  driver.game->m_LoadSFX(100);
+  driver.game->m_LoadSFX(kSoundSlots);
   driver.game->m_LoadSFX(-1);
-  EXPECT_EQ(driver.game->f_sounds.Length(), 100);
+  EXPECT_EQ(driver.game->f_sounds.Length(), kSoundSlots);
 }
 
 TEST_F(LoaderTest, RawImagesIgnoreTheLevel) {
@@ -170,7 +168,7 @@ TEST_F(LoaderTest, RawImagesIgnoreTheLevel) {
   EXPECT_EQ(driver.graphics->loads, (std::vector<std::string>{"corvid://data/parts.png"}));
   ASSERT_NE(driver.game->f_images[20], nullptr);
   EXPECT_EQ(driver.game->f_images[20]->f_width, 8);
-  EXPECT_EQ(driver.game->f_imageInfo[60], 8);
+  EXPECT_EQ(driver.game->f_imageInfo[ZapInfo(20, kInfoWidth)], 8);
 }
 
 }  // namespace

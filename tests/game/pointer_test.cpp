@@ -1,5 +1,5 @@
 // Pointer sampling and the two latches of every update: mouse position in logical
-// pixels, a fresh press without movement, touches at -3717 while up, and latches that
+// pixels, a fresh press without movement, touches at kZapNone while up, and latches that
 // clear only once nothing is pressed.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kNone = -3717;
 
 class PointerTest : public ::testing::Test {
  protected:
@@ -66,16 +65,16 @@ TEST_F(PointerTest, TouchZeroFollowsTheLeftButtonAndOtherTouchesStayUp) {
   EXPECT_EQ(game()->f_touchY[0], 75);
   for (int i = 1; i < 10; ++i) {
     EXPECT_EQ(game()->f_touchDown[i], 0) << i;
-    EXPECT_EQ(game()->f_touchX[i], kNone) << i;
-    EXPECT_EQ(game()->f_touchY[i], kNone) << i;
+    EXPECT_EQ(game()->f_touchX[i], kZapNone) << i;
+    EXPECT_EQ(game()->f_touchY[i], kZapNone) << i;
   }
 
   driver.MouseUp();
   driver.Update();
   EXPECT_EQ(game()->f_pointerDown, 0);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(game()->f_touchX[i], kNone) << i;
-    EXPECT_EQ(game()->f_touchY[i], kNone) << i;
+    EXPECT_EQ(game()->f_touchX[i], kZapNone) << i;
+    EXPECT_EQ(game()->f_touchY[i], kZapNone) << i;
   }
   EXPECT_EQ(game()->f_i, 10);  // the touch loop runs on the shared index
 }
@@ -101,16 +100,16 @@ TEST_F(PointerTest, KeyLatchHoldsWhileAnyLogicalKeyIsDown) {
       {"W drives", 'W', -1},
       {"space throws", 32, -1},
       {"escape is back", 27, -1},
-      {"joystick button 7 is back", 263, -1},
-      {"iCade O holds 16, read by back", 0, 16},
-      {"iCade U holds 14, which no key reads", 0, 14},
+      {"joystick button 7 is back", kKeyCodeJoy0 + 7, -1},
+      {"iCade O holds its entry, read by back", 0, kPlayKeyCabinetO},
+      {"iCade U holds its entry, which no key reads", 0, kPlayKeyCabinetU},
   };
   for (const Case& c : cases) {
     game()->f_keyLatch = 1;
     if (c.keyCode) driver.KeyDown(c.keyCode);
-    if (c.padEntry >= 0) game()->f_padKeys[c.padEntry] = 2;
+    if (c.padEntry >= 0) game()->f_padKeys[c.padEntry] = kPadHeld;
     driver.Update();
-    bool held = c.padEntry != 14;
+    bool held = c.padEntry != kPlayKeyCabinetU;
     EXPECT_EQ(game()->f_keyLatch, held ? 1 : 0) << c.what;
     if (c.keyCode) driver.KeyUp(c.keyCode);
     if (c.padEntry >= 0) game()->f_padKeys[c.padEntry] = 0;
@@ -139,7 +138,7 @@ TEST_F(PointerTest, BackKeyClosesTheCreditsBoxAndUsesUpThePress) {
   // Nor does the back key outside the title menu.
   driver.KeyUp(27);
   driver.Update();
-  game()->f_mode = 10;
+  game()->f_mode = kModePlaying;
   driver.KeyDown(27);
   driver.Update();
   EXPECT_EQ(game()->f_creditsOpen, 1);

@@ -1,5 +1,5 @@
 // Bitmap text layout (alignment, rotation, the backslash-n line break, glyph frames)
-// and m_rstr's right alignment. The font is slot 90 with a 7 x 10 character advance,
+// and m_rstr's right alignment. The font is kImageFont with a 7 x 10 character advance,
 // as the loader records it even when the font file is missing.
 #include <vector>
 
@@ -15,9 +15,9 @@ class TextTest : public DrawRecordTest {
  protected:
   std::vector<Glyph> Glyphs() {
     std::vector<Glyph> out;
-    for (int r = 0; 15 * (r + 1) <= game->f_drawCount; ++r) {
-      EXPECT_EQ(At(r, 0), 90);  // every record is a font glyph
-      out.push_back({At(r, 6), At(r, 1), At(r, 2)});
+    for (int r = 0; kRecordFloats * (r + 1) <= game->f_drawCount; ++r) {
+      EXPECT_EQ(At(r, kRecordKind), kImageFont);  // every record is a font glyph
+      out.push_back({At(r, kRecordFrame), At(r, kRecordX), At(r, kRecordY)});
     }
     return out;
   }
@@ -34,10 +34,10 @@ class TextTest : public DrawRecordTest {
 };
 
 TEST_F(TextTest, FontSizesAreRecordedByTheLoader) {
-  EXPECT_EQ(game->f_fontSlot, 90);
-  EXPECT_EQ(game->f_imageInfo[270], 7);
-  EXPECT_EQ(game->f_imageInfo[271], 10);
-  EXPECT_EQ(game->f_imageInfo[272], 128);
+  EXPECT_EQ(game->f_fontSlot, kImageFont);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoWidth)], 7);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoHeight)], 10);
+  EXPECT_EQ(game->f_imageInfo[ZapInfo(kImageFont, kInfoFrames)], 128);
 }
 
 TEST_F(TextTest, Alignments) {
@@ -69,7 +69,7 @@ TEST_F(TextTest, RotationNinetyRunsDownward) {
   game->m_Text(100, 50, String("AB"), 0, 0);
   // Centres H/2 = 5 to the left of the start (the "below" of the turned text).
   ExpectGlyphs({{33, 95, 50}, {34, 95, 57}}, "rotation 90");
-  EXPECT_EQ(game->f_drawList[3], -90);
+  EXPECT_EQ(game->f_drawList[kRecordRotation], -90);
 }
 
 TEST_F(TextTest, LineBreaksAndSpecialCharacters) {

@@ -26,7 +26,7 @@ struct LoggingGame : rt_ZAP_MyApp {
   }
   int m_InGame() override { return Log("ingame"); }
   int m_LoadGame() override {
-    f_mode = 10;
+    f_mode = kModePlaying;
     return Log("loadgame");
   }
   int m_GameOver() override {
@@ -80,13 +80,13 @@ TEST_F(UpdateTest, DispatchByMode) {
     int modeAfter;
   };
   const Case cases[] = {
-      {1, 0, {"menu", "gameover", "badges"}, 1},
-      {1, 1, {"menu", "gameover", "credits", "badges"}, 1},
-      {2, 0, {"loadmenu", "gameover", "badges"}, 1},
-      {10, 0, {"game", "ingame", "badges"}, 10},
-      {11, 0, {"loadgame", "badges"}, 10},
-      {0, 0, {"badges"}, 0},
-      {7, 0, {"badges"}, 7},
+      {kModeMenu, 0, {"menu", "gameover", "badges"}, kModeMenu},
+      {kModeMenu, 1, {"menu", "gameover", "credits", "badges"}, kModeMenu},
+      {kModeBackToMenu, 0, {"loadmenu", "gameover", "badges"}, kModeMenu},
+      {kModePlaying, 0, {"game", "ingame", "badges"}, kModePlaying},
+      {kModeStarting, 0, {"loadgame", "badges"}, kModePlaying},
+      {kModeNone, 0, {"badges"}, kModeNone},
+      {7, 0, {"badges"}, 7},  // not a mode
   };
   for (const Case& c : cases) {
     game()->f_mode = c.mode;
@@ -97,13 +97,13 @@ TEST_F(UpdateTest, DispatchByMode) {
 }
 
 TEST_F(UpdateTest, GameOverRunsAfterPlayAndTwiceWhenItEndsTheGame) {
-  game()->f_mode = 10;
+  game()->f_mode = kModePlaying;
   game()->gameOverAfterGame = 1;
   EXPECT_EQ(UpdateLog(), (Log{"game", "ingame", "gameover", "badges"}));
   // The overlay switches to mode 2 in its first run: the menu's check runs it again.
-  game()->modeAfterGameOver = 2;
+  game()->modeAfterGameOver = kModeBackToMenu;
   EXPECT_EQ(UpdateLog(), (Log{"game", "ingame", "gameover", "gameover", "badges"}));
-  EXPECT_EQ(game()->f_mode, 2);
+  EXPECT_EQ(game()->f_mode, kModeBackToMenu);
 }
 
 TEST_F(UpdateTest, LoadingReplacesTheModeWorkUntilItEnds) {
@@ -139,31 +139,31 @@ TEST_F(UpdateTest, CreationSetsTheStartState) {
   EXPECT_EQ(game()->f_scoreTable, 2);
   EXPECT_EQ(game()->f_pauseDir, -1);
   EXPECT_EQ(game()->f_pauseOffset, -64);
-  EXPECT_EQ(game()->f_settings[5], 1);
+  EXPECT_EQ(game()->f_settings[kSettingSound], 1);
   EXPECT_EQ(game()->f_deviceWidth, 640);
   EXPECT_EQ(game()->f_deviceHeight, 480);
   EXPECT_EQ(rt_app_device->f_updateRate, 60);
-  for (int k = 0; k < 33; ++k) EXPECT_EQ(game()->f_sfxChannels[k], k);
+  for (int k = 0; k < kSfxChannels; ++k) EXPECT_EQ(game()->f_sfxChannels[k], k);
   EXPECT_NE(game()->f_music, nullptr);
 }
 
 TEST_F(UpdateTest, SuspendInPlayOpensThePauseMenuAndTurnsICadeOff) {
-  game()->f_mode = 10;
+  game()->f_mode = kModePlaying;
   game()->m_iCade(1);
-  game()->f_padKeys[3] = 2;
+  game()->f_padKeys[kPlayKeyLeft] = kPadHeld;
   game()->m_OnSuspend();
   EXPECT_EQ(game()->f_paused, 1);
   EXPECT_EQ(game()->f_pauseDir, 1);
   EXPECT_EQ(game()->f_pauseOffset, 240);  // half the logical height
   EXPECT_EQ(rt_ZAP_iCadeControls, 0);
-  EXPECT_EQ(game()->f_padKeys[3], 0);
+  EXPECT_EQ(game()->f_padKeys[kPlayKeyLeft], 0);
   EXPECT_EQ(rt_app_device->f_updateRate, 5);
 
   game()->m_OnResume();
   EXPECT_EQ(game()->f_paused, 1);
   EXPECT_EQ(rt_app_device->f_updateRate, 60);
 
-  game()->f_mode = 1;
+  game()->f_mode = kModeMenu;
   game()->m_OnSuspend();
   EXPECT_EQ(game()->f_paused, 0);
   EXPECT_EQ(game()->f_pauseDir, 0);
@@ -196,6 +196,7 @@ TEST_F(UpdateTest, FullCollectionsKeepTheMusicPlayerAndEveryArray) {
                          g->f_tanks.GetRep(),      g->f_tankState.GetRep()};
   for (size_t i = 0; i < sizeof arrays / sizeof arrays[0]; ++i) EXPECT_TRUE(AliveInCollector(arrays[i])) << i;
 
+  // The sizes written out, so that a changed constant shows here.
   const int lengths[] = {100, 300, 15, 15, 256, 20, 25, 150, 33, 37500, 10, 10, 10, 100, 4096, 1024, 1024};
   const int actual[] = {g->f_images.Length(),     g->f_imageInfo.Length(), g->f_popupBadge.Length(),
                         g->f_popupAge.Length(),   g->f_badgeGot.Length(),  g->f_padKeys.Length(),

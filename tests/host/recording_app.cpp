@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/startup.h"
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "temp_dir.h"
+#include "support/file_helpers.h"
 #include "x11_client.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/graphics.h"
 #include "framework/input.h"
 #include "framework/random.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "game/globals.h"
 #include "host/startup.h"
 #include "recording_app.h"

@@ -10,7 +10,7 @@
 
 #include "host/state_file.h"
 #include "recording_app.h"
-#include "temp_dir.h"
+#include "support/file_helpers.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <limits>
 #include <vector>
 
-#include "host/window.h"
+#include "platform/window.h"
 
 class FakeWindow : public Window {
  public:

@@ -2,7 +2,7 @@
 #include "support/game_driver.h"
 
 #include "framework/graphics.h"
-#include "framework/roots.h"
+#include "host/roots.h"
 #include "host/app.h"
 #include "host/startup.h"
 
@@ -56,9 +56,7 @@ gxtkInput* GameDriver::input() const { return app->input; }
 
 namespace {
 
-constexpr int kJoyButton0 = 256, kJoyButtons = 32;
-
-bool IsJoystickButton(int key) { return key >= kJoyButton0 && key < kJoyButton0 + kJoyButtons; }
+bool IsJoystickButton(int key) { return key >= kKeyCodeJoy0 && key < kKeyCodeJoy0 + kJoyButtons; }
 
 void SetJoystickButton(FakeWindow& window, int n, unsigned char pressed) {
   if (static_cast<int>(window.joystickButtons.size()) <= n) window.joystickButtons.resize(n + 1, 0);
@@ -70,12 +68,12 @@ void SetJoystickButton(FakeWindow& window, int n, unsigned char pressed) {
 // Joystick buttons are polled at every update, so they are held on the fake joystick
 // too; the device sees them at once as well.
 void GameDriver::KeyDown(int key) {
-  if (IsJoystickButton(key)) SetJoystickButton(window, key - kJoyButton0, 1);
+  if (IsJoystickButton(key)) SetJoystickButton(window, key - kKeyCodeJoy0, 1);
   app->input->OnKeyDown(key);
 }
 
 void GameDriver::KeyUp(int key) {
-  if (IsJoystickButton(key)) SetJoystickButton(window, key - kJoyButton0, 0);
+  if (IsJoystickButton(key)) SetJoystickButton(window, key - kKeyCodeJoy0, 0);
   app->input->OnKeyUp(key);
 }
 

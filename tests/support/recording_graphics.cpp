@@ -1,7 +1,7 @@
 // RecordingGraphics: drawing calls recorded with their state instead of drawn.
 #include "support/recording_graphics.h"
 
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 RecordingGraphics::RecordingGraphics() { mode = 0; }
 

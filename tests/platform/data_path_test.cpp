@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "host/data_path.h"
-#include "temp_dir.h"
+#include "platform/data_path.h"
+#include "support/file_helpers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Data path fixing and scheme-aware file opening.
-#include "host/data_path.h"
+#include "platform/data_path.h"
 
 namespace {
 

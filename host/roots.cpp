@@ -1,6 +1,6 @@
 // The collector's roots, enqueued in a fixed order: graphics device, input device,
 // audio device, app device, graphics context, render device.
-#include "framework/roots.h"
+#include "host/roots.h"
 
 #include "framework/audio.h"
 #include "framework/graphics.h"

@@ -1,8 +1,8 @@
 // The one real window: our Window interface over GLFW 3, plus the start-up calls
 // main makes before the host runs (initialise, desktop size, open, terminate).
-// Relies on GLFW 3.3; nothing outside host/ and devices/ includes GLFW.
+// Relies on GLFW 3.3; nothing outside platform/, devices/ and host/ includes GLFW.
 #pragma once
-#include "host/window.h"
+#include "platform/window.h"
 
 struct GLFWwindow;
 

@@ -1,5 +1,5 @@
 // The current window: set by start-up (or by a test) before the host runs.
-#include "host/window.h"
+#include "platform/window.h"
 
 namespace {
 Window* current_window;

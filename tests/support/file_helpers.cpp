@@ -1,5 +1,5 @@
-// File helpers for the host's file tests (see temp_dir.h).
-#include "temp_dir.h"
+// File helpers for the file tests (see file_helpers.h).
+#include "support/file_helpers.h"
 
 #include <dirent.h>
 

@@ -1,7 +1,7 @@
 // GlfwWindow: the Window interface over GLFW 3, and the library's start-up calls.
 // GLFW 3 differs from the interface the host was designed for in a few places;
 // each difference is absorbed here so the layers above never see it.
-#include "host/glfw_window.h"
+#include "platform/glfw_window.h"
 
 #include <GLFW/glfw3.h>
 

@@ -1,4 +1,4 @@
-// File helpers the host's file tests share, beside the temporary working directory
+// File helpers the file tests share, beside the temporary working directory
 // they run in (TempWorkingDir, from the test support).
 #pragma once
 #include <string>
