@@ -30,9 +30,10 @@ int rt_graphics_SetFont(rt_graphics_Image* font, int firstChar);
 int rt_graphics_BeginRender();
 int rt_graphics_EndRender();
 
-// Drawing state; colours 0..255, alpha 0..1.
-int rt_graphics_SetColor(float r, float g, float b);
-int rt_graphics_SetAlpha(float a);
+// Drawing state; colours 0..255, alpha 0..1. Colour and alpha are set before every
+// sprite the game draws, so they are inline (below).
+inline int rt_graphics_SetColor(float r, float g, float b);
+inline int rt_graphics_SetAlpha(float a);
 int rt_graphics_SetBlend(int mode);  // 0 alpha blending, 1 additive
 int rt_graphics_SetScissor(float x, float y, float w, float h);
 int rt_graphics_Cls(float r, float g, float b);
@@ -61,3 +62,27 @@ int rt_graphics_DrawImage(rt_graphics_Image* image, float x, float y, int frame)
 // The frame scaled and then rotated (degrees) about its handle, which lands on (x, y).
 int rt_graphics_DrawImage2(rt_graphics_Image* image, float x, float y, float rotation, float scaleX, float scaleY,
                            int frame);
+
+// ---- Inline bodies ----
+
+inline int rt_graphics_SetColor(float r, float g, float b) {
+  rt_graphics_context->f_red = r;
+  rt_graphics_context->f_green = g;
+  rt_graphics_context->f_blue = b;
+  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
+    plain->ChangeColor(r, g, b);  // mostly the colour it already had
+  } else {
+    rt_graphics_renderDevice->SetColor(r, g, b);
+  }
+  return 0;
+}
+
+inline int rt_graphics_SetAlpha(float a) {
+  rt_graphics_context->f_alpha = a;
+  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
+    plain->ChangeAlpha(a);
+  } else {
+    rt_graphics_renderDevice->SetAlpha(a);
+  }
+  return 0;
+}

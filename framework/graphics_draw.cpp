@@ -2,9 +2,10 @@
 // changed) before each device call. Images draw their frame as a sub-rectangle quad,
 // or as the device's whole-surface quad when the image is exactly its surface.
 // On a plain device a moved, rotated or scaled image skips the push, validate and pop:
-// its matrix is composed here with the same products and its quad appended through the
-// device's inline stand-ins, so the vertices are the same to the bit; the device keeps
-// the context's matrix, which therefore needs no sending again afterwards.
+// its matrix is composed here with the same products (or, in the common case, a short
+// form proven to give the same bits) and its quad appended through the device's inline
+// stand-ins, so the vertices are the same to the bit; the device keeps the context's
+// matrix, which therefore needs no sending again afterwards.
 #include <cstdlib>
 
 #include "framework/graphics.h"
@@ -56,19 +57,18 @@ inline void rt_graphics_CheckPushRoom(const rt_graphics_GraphicsContext* context
 rt_graphics_Matrix rt_graphics_ImageMatrix(const rt_graphics_GraphicsContext* context, float x, float y,
                                            float rotation, float sx, float sy, float hx, float hy) {
   constexpr rt_graphics_Matrix kIdentity = {1, 0, 0, 1, 0, 0};
-  float s, co;
-  if (!rt_graphics_IsResetIdentity(context)) {
-    rt_graphics_RotationOf(rotation, &s, &co);
-    return rt_graphics_ImageMatrixFrom(rt_graphics_MatrixOf(context), x, y, s, co, sx, sy, hx, hy);
-  }
+  const bool resetStart = rt_graphics_IsResetIdentity(context);
   const bool unitScale = sx == 1 && sy == 1;
-  if (rotation == 0) {
-    s = rotation * D2R;  // the sine of a zero angle is that zero, sign and all; its cosine 1
+  if (resetStart && rotation == 0) {
+    const float s = rotation * D2R;  // the sine of a zero angle is that zero, sign and all; its cosine 1
     if (unitScale) return rt_graphics_ImageMatrixFrom(kIdentity, x, y, s, 1, 1, 1, hx, hy);
     return rt_graphics_ImageMatrixFrom(kIdentity, x, y, s, 1, sx, sy, hx, hy);
   }
+  float s, co;
   rt_graphics_RotationOf(rotation, &s, &co);
-  if (unitScale) return rt_graphics_ImageMatrixFrom(kIdentity, x, y, s, co, 1, 1, hx, hy);
+  if (!resetStart) return rt_graphics_ImageMatrixFrom(rt_graphics_MatrixOf(context), x, y, s, co, sx, sy, hx, hy);
+  rt_graphics_Matrix m;
+  if (rt_graphics_TurnedImageMatrix(x, y, s, co, sx, sy, hx, hy, &m)) return m;
   return rt_graphics_ImageMatrixFrom(kIdentity, x, y, s, co, sx, sy, hx, hy);
 }
 

@@ -4,6 +4,8 @@
 // Products are formed by one function, so a matrix composed without a context (a
 // sprite's, below) has the same bits as the one the matrix functions build step by step.
 #pragma once
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -64,7 +66,7 @@ inline void rt_graphics_TransformOf(rt_graphics_GraphicsContext* c, float ax, fl
 }
 
 // The rotation's matrix factor (c, -s, s, c) for an angle in degrees.
-inline void rt_graphics_RotationOf(float degrees, float* s, float* c) {
+[[gnu::always_inline]] inline void rt_graphics_RotationOf(float degrees, float* s, float* c) {
   rt_graphics_SinCos(degrees * D2R, s, c);
 }
 
@@ -102,3 +104,28 @@ inline void rt_graphics_PopMatrixOf(rt_graphics_GraphicsContext* c) {
   const float* top = c->f_stack.Data() + c->f_stackTop;
   rt_graphics_SetMatrixOf(c, top[0], top[1], top[2], top[3], top[4], top[5]);
 }
+
+// True for a finite number other than zero.
+[[gnu::always_inline]] inline bool rt_graphics_IsFiniteNonZero(float v) {
+  float magnitude = std::fabs(v);
+  return magnitude > 0 && magnitude <= FLT_MAX;
+}
+
+// rt_graphics_ImageMatrixFrom on the reset identity, short: a turned and scaled image
+// in the frame's own coordinates. Exact where it returns true (x and y finite, s and co
+// finite, and the scale's four products with them finite and not zero): every term the
+// step-by-step products add with a zero factor is then a zero added to a non-zero
+// number, or to a translation that is never -0, and changes no bit.
+[[gnu::always_inline]] inline bool rt_graphics_TurnedImageMatrix(float x, float y, float s, float co, float sx,
+                                                               float sy, float hx, float hy,
+                                                               rt_graphics_Matrix* out) {
+  const float ax = sx * co, ay = sx * -s, bx = sy * s, by = sy * co;
+  if (!(rt_graphics_IsFiniteNonZero(ax) && rt_graphics_IsFiniteNonZero(ay) && rt_graphics_IsFiniteNonZero(bx) &&
+        rt_graphics_IsFiniteNonZero(by) && std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX)) {
+    return false;
+  }
+  const float tx = x + 0.0f, ty = y + 0.0f;  // x*1 + y*0 + 0 for finite y: -0 becomes +0
+  *out = {ax, ay, bx, by, -hx * ax + -hy * bx + tx, -hx * ay + -hy * by + ty};
+  return true;
+}
+

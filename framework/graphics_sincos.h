@@ -2,8 +2,9 @@
 // are rounded to float, so they are evaluated in double precision (argument reduction
 // by a three-part pi/2, polynomials on [-pi/4, pi/4]) without the library's call and its
 // guard for full double accuracy. The float results are those of the library's double
-// sin and cos rounded to float; they could differ in the last float bit only where the
-// exact value lies within about 2^-52 of the midpoint between two floats.
+// sin and cos rounded to float: they could differ in the last float bit only where the
+// exact value lies within about 2^-52 of the midpoint between two floats, and against
+// this system's C library no float angle below 2^16 radians does (checked for all).
 #pragma once
 #include <cmath>
 
@@ -43,8 +44,9 @@ inline double CosKernel(double z) {
 
 }  // namespace rt_graphics_sincos
 
-// *s = float(sin(double(radians))), *c = float(cos(double(radians))).
-inline void rt_graphics_SinCos(float radians, float* s, float* c) {
+// *s = float(sin(double(radians))), *c = float(cos(double(radians))). Always inlined:
+// it runs once per drawn sprite.
+[[gnu::always_inline]] inline void rt_graphics_SinCos(float radians, float* s, float* c) {
   using namespace rt_graphics_sincos;
   const double x = radians;
   const double ax = std::fabs(x);
@@ -63,8 +65,7 @@ inline void rt_graphics_SinCos(float radians, float* s, float* c) {
   const int quadrant = static_cast<int>(k) & 3;
   const double y = ((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo;
   const double z = y * y;
-  const double sinY = SinKernel(y, z);
-  const double cosY = CosKernel(z);
+  const double sinY = SinKernel(y, z), cosY = CosKernel(z);
   switch (quadrant) {
     case 0:
       *s = static_cast<float>(sinY);

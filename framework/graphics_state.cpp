@@ -32,28 +32,6 @@ int rt_graphics_EndRender() {
   return 0;
 }
 
-int rt_graphics_SetColor(float r, float g, float b) {
-  rt_graphics_context->f_red = r;
-  rt_graphics_context->f_green = g;
-  rt_graphics_context->f_blue = b;
-  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
-    plain->ChangeColor(r, g, b);  // set before every sprite, mostly to the colour it had
-  } else {
-    rt_graphics_renderDevice->SetColor(r, g, b);
-  }
-  return 0;
-}
-
-int rt_graphics_SetAlpha(float a) {
-  rt_graphics_context->f_alpha = a;
-  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
-    plain->ChangeAlpha(a);
-  } else {
-    rt_graphics_renderDevice->SetAlpha(a);
-  }
-  return 0;
-}
-
 int rt_graphics_SetBlend(int mode) {
   rt_graphics_context->f_blendMode = mode;
   rt_graphics_renderDevice->SetBlend(mode);

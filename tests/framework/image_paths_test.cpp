@@ -156,6 +156,13 @@ TEST_F(ImagePathTest, PlainDeviceMatchesTheGeneralPathToTheBit) {
            rt_graphics_DrawImage2(cells, 200, 100, degrees, 1.25f, 1.25f, 4);
          }
        }},
+      {"scales at the ends of the float range", none,
+       [&] {
+         rt_graphics_DrawImage2(cells, 10, 10, 30, 1e-40f, 2, 0);
+         rt_graphics_DrawImage2(cells, 10, 10, 30, 3e38f, 1, 0);
+         rt_graphics_DrawImage2(cells, 10, 10, 1e-5f, 1e-38f, -1e-38f, 0);
+         rt_graphics_DrawImage2(cells, 3e38f, -3e38f, 45, 2, 2, 0);
+       }},
       {"non-finite arguments", none,
        [&] {
          rt_graphics_DrawImage2(cells, 10, 10, kNaN, 1, 1, 0);
