@@ -6,8 +6,6 @@
 // form proven to give the same bits) and its quad appended through the device's inline
 // stand-ins, so the vertices are the same to the bit; the device keeps the context's
 // matrix, which therefore needs no sending again afterwards.
-#include <cstdlib>
-
 #include "framework/graphics.h"
 #include "framework/graphics_matrix.h"
 
@@ -15,7 +13,6 @@ namespace {
 
 [[noreturn]] __attribute__((noinline, cold)) void rt_graphics_FrameIndexError() {
   Error(String("Image frame index out of range"));
-  std::abort();  // Error never returns; this only tells the compiler so
 }
 
 inline rt_graphics_Frame* rt_graphics_FrameOf(rt_graphics_Image* image, int frame) {

@@ -4,7 +4,6 @@
 #include <AL/alc.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/glfw_window.h"
 #include "host/startup.h"
@@ -19,7 +18,7 @@ constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 
 // Sound is optional: each failure is reported and start-up goes on without it.
-void open_audio() {
+void OpenAudio() {
   alcDevice = alcOpenDevice(nullptr);
   if (!alcDevice) {
     std::puts("alcOpenDevice failed");
@@ -41,11 +40,7 @@ void open_audio() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!wnd_glfw_init()) {
-    std::puts("glfwInit failed");
-    std::fflush(stdout);
-    std::exit(-1);
-  }
+  if (!wnd_glfw_init()) fail("glfwInit failed");
 
   int desktopWidth = 0, desktopHeight = 0;
   wnd_glfw_desktop_size(&desktopWidth, &desktopHeight);
@@ -57,7 +52,7 @@ int main(int argc, char** argv) {
   window->SetTitle("Zorblat");
   wnd_set_current(window);
 
-  open_audio();
+  OpenAudio();
 
   RunGuarded(argc, argv);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-GlfwWindow* owner(GLFWwindow* handle) {
+GlfwWindow* OwnerOf(GLFWwindow* handle) {
   return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(handle));
 }
 
@@ -123,31 +123,31 @@ int GlfwWindow::JoystickButtons(unsigned char* buttons, int max) {
 // A repeat counts as another press: it queues another character, and the input
 // device ignores presses of keys that are already down.
 void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.key) return;
   window->callbacks_.key(key, action == GLFW_REPEAT ? GLFW_PRESS : action);
 }
 
 void GlfwWindow::CharEvent(GLFWwindow* handle, unsigned int codepoint) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.character) return;
   window->callbacks_.character(static_cast<int>(codepoint), GLFW_PRESS);
 }
 
 void GlfwWindow::MouseButtonEvent(GLFWwindow* handle, int button, int action, int) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.mouseButton) return;
   window->callbacks_.mouseButton(button, action);
 }
 
 void GlfwWindow::SizeEvent(GLFWwindow* handle, int width, int height) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.size) return;
   window->callbacks_.size(width, height);
 }
 
 void GlfwWindow::RefreshEvent(GLFWwindow* handle) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.refresh) return;
   window->callbacks_.refresh();
 }
