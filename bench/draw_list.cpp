@@ -3,15 +3,18 @@
 // one update that records the list, one render that replays it (flush and buffer
 // swap included) and the GL draw calls per frame, against the 16.7 ms frame budget.
 // Two orders: records grouped by kind, and kinds interleaved (every record breaks the
-// batch). Run under xvfb-run; arguments: [frames [warmup]].
+// batch). Runs itself under llvmpipe and under Mesa's no-op driver (driver_runs.h).
+// Run under xvfb-run; arguments: [frames [warmup]].
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "bench/driver_runs.h"
 #include "framework/graphics.h"
 #include "game/app.h"
 #include "host/app.h"
@@ -143,14 +146,51 @@ Result Measure(BenchGame* game, bool interleaved, int warmup, int frames) {
   return r;
 }
 
+// The rows every driver's run printed, side by side: order, update and render ms.
+struct Summary {
+  std::vector<std::string> rows;
+
+  void Take(const BenchDriver& driver, const std::string& line) {
+    char order[32];
+    int records = 0;
+    double update = 0, render = 0, wall = 0, calls = 0;
+    if (std::sscanf(line.c_str(), "%31s %d %lf %lf %lf %lf", order, &records, &update, &render, &wall, &calls) != 6) {
+      return;
+    }
+    char row[160];
+    std::snprintf(row, sizeof row, "%-9s %-12s %12.3f %12.3f %14.3f %12.1f", driver.name, order, update, render, wall,
+                  calls);
+    rows.push_back(row);
+  }
+
+  void Print() const {
+    std::printf("\nBoth drivers, medians in ms (main-thread CPU; render wall time):\n");
+    std::printf("%-9s %-12s %12s %12s %14s %12s\n", "driver", "order", "update ms", "render ms", "render wall ms",
+                "calls/frame");
+    for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+  }
+};
+
 }  // namespace
 
+// With ZORBLAT_BENCH_DRIVER_CHILD set it measures once, under the driver it was given;
+// otherwise it runs itself once per driver and sums up.
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 60;
   int warmup = argc > 2 ? std::atoi(argv[2]) : 5;
   if (frames <= 0 || warmup < 0) {
     std::fprintf(stderr, "usage: %s [frames [warmup]]\n", argv[0]);
     return 2;
+  }
+  if (!bench_IsDriverChild()) {
+    Summary summary;
+    int status = 0;
+    for (const BenchDriver& driver : kBenchDrivers) {
+      int s = bench_RunUnderDriver(argv, driver, [&](const std::string& line) { summary.Take(driver, line); });
+      if (s != 0) status = s;
+    }
+    summary.Print();
+    return status;
   }
   GlfwWindow* window = nullptr;
   if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
@@ -168,8 +208,8 @@ int main(int argc, char** argv) {
   game->f_loadStep = 0;  // nothing to load: the atlas is made here
   InstallAtlas(game);
 
-  std::printf("Full draw list in a %dx%d window; medians over %d frames (main-thread CPU).\n", kWidth, kHeight,
-              frames);
+  std::printf("Driver %s. Full draw list in a %dx%d window; medians over %d frames (main-thread CPU).\n",
+              bench_DriverName(), kWidth, kHeight, frames);
   std::printf("%-12s %8s %12s %12s %14s %12s %10s\n", "order", "records", "update ms", "render ms",
               "render wall ms", "calls/frame", "budget %");
   bool full = true;

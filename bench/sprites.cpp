@@ -1,6 +1,8 @@
 // Sprite benchmark: N rotated, scaled, translucent 16x16 sprites from one 256x256 atlas
 // per frame in a 640x480 window, drawn by each path in the table below, plus a bare
-// client-array baseline with no device in between. Judged by main-thread CPU per frame.
+// client-array baseline with no device in between. Judged by main-thread CPU per frame,
+// under llvmpipe and under Mesa's no-op driver (see driver_runs.h), each path compared
+// with the baseline of the same run.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -10,7 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include "bench/driver_runs.h"
 
 #include "devices/graphics.h"
 #include "framework/graphics.h"
@@ -293,16 +301,68 @@ std::vector<Result> Measure(const std::vector<Sprite>& sprites, int warmup, int 
   return results;
 }
 
+// The medians every driver's run printed, keyed by (driver, N, path), side by side.
+struct Summary {
+  std::map<std::tuple<int, int, std::string>, double> medianMs;
+  std::vector<int> counts;
+
+  // A table row of a driver's run: path, N, frames, fps, median (mean), calls.
+  void Take(int driver, const std::string& line) {
+    char path[32];
+    int n = 0, frames = 0;
+    double fps = 0, median = 0, mean = 0, calls = 0;
+    if (std::sscanf(line.c_str(), "%31s %d %d %lf %lf (%lf) %lf", path, &n, &frames, &fps, &median, &mean, &calls) !=
+        7) {
+      return;
+    }
+    medianMs[{driver, n, path}] = median;
+    if (std::find(counts.begin(), counts.end(), n) == counts.end()) counts.push_back(n);
+  }
+
+  void Print() const {
+    std::printf("\nMain-thread CPU ms per frame (median) and the ratio to the baseline of the same run:\n");
+    std::printf("%-9s %6s", "path", "N");
+    for (const BenchDriver& d : kBenchDrivers) std::printf(" %17s", d.name);
+    std::printf("\n");
+    for (int n : counts) {
+      for (const Path& p : kPaths) {
+        std::printf("%-9s %6d", p.name, n);
+        for (int d = 0; d < static_cast<int>(std::size(kBenchDrivers)); ++d) {
+          auto own = medianMs.find({d, n, p.name});
+          auto base = medianMs.find({d, n, kPaths[0].name});
+          if (own == medianMs.end() || base == medianMs.end()) {
+            std::printf(" %17s", "-");
+          } else {
+            std::printf(" %9.3f (%4.2fx)", own->second, own->second / base->second);
+          }
+        }
+        std::printf("\n");
+      }
+    }
+  }
+};
+
 }  // namespace
 
 // Usage: bench_sprites [frames [warmup [N...]]]; by default 30 frames after 5 of
-// warm-up for N = 1,000, 10,000 and 50,000.
+// warm-up for N = 1,000, 10,000 and 50,000. Runs itself once per driver and sums up;
+// with ZORBLAT_BENCH_DRIVER_CHILD set it measures once, under the driver it was given.
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 30;
   int warmup = argc > 2 ? std::atoi(argv[2]) : 5;
   if (frames <= 0 || warmup < 0) {
     std::fprintf(stderr, "usage: %s [frames [warmup [N...]]]\n", argv[0]);
     return 2;
+  }
+  if (!bench_IsDriverChild()) {
+    Summary summary;
+    int status = 0;
+    for (int d = 0; d < static_cast<int>(std::size(kBenchDrivers)); ++d) {
+      int s = bench_RunUnderDriver(argv, kBenchDrivers[d], [&](const std::string& line) { summary.Take(d, line); });
+      if (s != 0) status = s;
+    }
+    summary.Print();
+    return status;
   }
   if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
     std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
@@ -318,7 +378,8 @@ int main(int argc, char** argv) {
   BareInit();
   FrameworkInit();
 
-  std::printf("Main-thread CPU per frame: median (mean) over the measured frames.\n");
+  std::printf("Driver %s. Main-thread CPU per frame: median (mean) over the measured frames.\n",
+              bench_DriverName());
   std::printf("%-9s %6s %6s %7s %20s %11s\n", "path", "N", "frames", "fps", "cpu ms/frame", "calls/frame");
   bool callsOk = true;
   const int pathCount = sizeof(kPaths) / sizeof(kPaths[0]);

@@ -18,12 +18,6 @@ namespace {
 constexpr int kLineCapacity = gxtkGraphics::kMaxVertices / 2;
 constexpr float kTwoPi = 6.2831854820251465f;
 
-// Colour component as a byte; out-of-range and NaN values are pinned rather than
-// bleeding into the neighbouring bytes of the packed colour.
-inline uint32_t ToByte(float value) {
-  return value > 0 ? static_cast<uint32_t>(value < 255 ? value : 255) : 0;
-}
-
 // True when every row start offset + r * pitch (r < h) leaves room for w elements.
 bool RectFitsArray(int length, int w, int h, int offset, int pitch) {
   if (w <= 0 || h <= 0 || offset < 0) return false;
@@ -91,22 +85,13 @@ int gxtkGraphics::Cls(float r, float g, float b) {
   return 0;
 }
 
-void gxtkGraphics::UpdatePackedColor() {
-  packedColor = ToByte(red * alpha) | ToByte(green * alpha) << 8 | ToByte(blue * alpha) << 16 |
-                ToByte(alpha * 255) << 24;
-}
-
 int gxtkGraphics::SetAlpha(float a) {
-  alpha = a;
-  UpdatePackedColor();
+  ChangeAlpha(a);
   return 0;
 }
 
 int gxtkGraphics::SetColor(float r, float g, float b) {
-  red = r;
-  green = g;
-  blue = b;
-  UpdatePackedColor();
+  ChangeColor(r, g, b);
   return 0;
 }
 
@@ -142,19 +127,7 @@ int gxtkGraphics::SetMatrix(float newAx, float newAy, float newBx, float newBy, 
   return 0;
 }
 
-// ---- Batching ----
-
-// Room for one primitive in the pending batch, starting a new batch when the kind or
-// surface differs or the batch is full.
-inline gxtkGraphics::Vertex* gxtkGraphics::Append(int kind, int capacity, gxtkSurface* surface,
-                                                  int verticesPerPrimitive) {
-  if (batchKind != kind || batchCount == capacity || batchSurface != surface) {
-    if (batchCount > 0) FlushBatch();
-    batchKind = kind;
-    batchSurface = surface;
-  }
-  return &vertexBuffer[batchCount++ * verticesPerPrimitive];
-}
+// ---- Batching (Append and the quad writers are inline in the header) ----
 
 inline void gxtkGraphics::PutVertex(Vertex* v, float x, float y) {
   if (isTransformed) {
@@ -167,50 +140,13 @@ inline void gxtkGraphics::PutVertex(Vertex* v, float x, float y) {
   v->color = packedColor;
 }
 
-// The corners (x0, y0), (x1, y0), (x1, y1), (x0, y1) in that order.
-inline void gxtkGraphics::PutQuad(Vertex* v, float x0, float y0, float x1, float y1) {
-  uint32_t color = packedColor;
-  if (isTransformed) {
-    v[0].x = x0 * ax + y0 * bx + tx;
-    v[0].y = x0 * ay + y0 * by + ty;
-    v[1].x = x1 * ax + y0 * bx + tx;
-    v[1].y = x1 * ay + y0 * by + ty;
-    v[2].x = x1 * ax + y1 * bx + tx;
-    v[2].y = x1 * ay + y1 * by + ty;
-    v[3].x = x0 * ax + y1 * bx + tx;
-    v[3].y = x0 * ay + y1 * by + ty;
-  } else {
-    v[0].x = x0;
-    v[0].y = y0;
-    v[1].x = x1;
-    v[1].y = y0;
-    v[2].x = x1;
-    v[2].y = y1;
-    v[3].x = x0;
-    v[3].y = y1;
-  }
-  v[0].color = v[1].color = v[2].color = v[3].color = color;
-}
-
-// Texture coordinates of a quad's corners, in the corner order of PutQuad.
-static inline void PutTexCoords(gxtkGraphics::Vertex* v, float u0, float v0, float u1, float v1) {
-  v[0].u = u0;
-  v[0].v = v0;
-  v[1].u = u1;
-  v[1].v = v0;
-  v[2].u = u1;
-  v[2].v = v1;
-  v[3].u = u0;
-  v[3].v = v1;
-}
-
 int gxtkGraphics::DrawPoint(float x, float y) {
   PutVertex(Append(BATCH_POINTS, kMaxVertices, nullptr, 1), x, y);
   return 0;
 }
 
 int gxtkGraphics::DrawRect(float x, float y, float w, float h) {
-  PutQuad(Append(BATCH_QUADS, kMaxQuads, nullptr, 4), x, y, x + w, y + h);
+  PutQuad(Append(BATCH_QUADS, kMaxQuads, nullptr, 4), CurrentMatrix(), isTransformed, x, y, x + w, y + h);
   return 0;
 }
 
@@ -222,20 +158,13 @@ int gxtkGraphics::DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 int gxtkGraphics::DrawSurface(gxtkSurface* surface, float x, float y) {
-  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
-  float w = static_cast<float>(surface->Width());
-  float h = static_cast<float>(surface->Height());
-  PutQuad(v, x, y, x + w, y + h);
-  PutTexCoords(v, 0, 0, w * surface->uScale, h * surface->vScale);
+  AppendSurface(CurrentMatrix(), isTransformed, surface, x, y);
   return 0;
 }
 
 int gxtkGraphics::DrawSurface2(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW,
                                int srcH) {
-  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
-  PutQuad(v, x, y, x + srcW, y + srcH);
-  PutTexCoords(v, srcX * surface->uScale, srcY * surface->vScale, (srcX + srcW) * surface->uScale,
-               (srcY + srcH) * surface->vScale);
+  AppendSurface2(CurrentMatrix(), isTransformed, surface, x, y, srcX, srcY, srcW, srcH);
   return 0;
 }
 

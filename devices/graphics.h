@@ -2,6 +2,9 @@
 // Vertices are transformed and coloured on the CPU into one client-side batch inside the
 // object, drawn with one call per batch. Reaches the window only through wnd_current().
 #pragma once
+#ifdef __SSE2__
+#include <emmintrin.h>  // the colour packing, four components at once
+#endif
 #include <cstdint>
 
 #include "devices/gxtk_object.h"
@@ -19,6 +22,14 @@ struct gxtkGraphics : gxtkObject {
     float x, y;  // window pixels, y down
     float u, v;  // texture coordinates; untouched by untextured primitives
     uint32_t color;
+  };
+
+  // An affine matrix: (x, y) -> (x*ax + y*bx + tx, x*ay + y*by + ty).
+  struct Matrix {
+    float ax, ay, bx, by, tx, ty;
+
+    // Exact comparisons, as SetMatrix decides whether to transform at all.
+    bool IsIdentity() const { return ax == 1 && ay == 0 && bx == 0 && by == 1 && tx == 0 && ty == 0; }
   };
 
   int mode = 1;  // 1 = render to the window; 0 makes the frame bracket a no-op
@@ -72,14 +83,152 @@ struct gxtkGraphics : gxtkObject {
   void Flush();
   void EndRender();
 
+  // Inline stand-ins for the virtual calls, for callers that have checked that this
+  // device is a plain gxtkGraphics (no subclass overrides what they stand for): the same
+  // fields, vertices and batches as the calls named, without a call per sprite.
+  // SetAlpha(a) and SetColor(r, g, b); the colour is packed again only when it changed.
+  void ChangeAlpha(float a);
+  void ChangeColor(float r, float g, float b);
+  // SetMatrix(m), then DrawSurface(surface, 0, 0) or DrawSurface2(surface, 0, 0, srcX,
+  // srcY, srcW, srcH), except that the device's own matrix is left as it was: for one
+  // quad per matrix, the way a rotated or scaled image is drawn.
+  void DrawSurfaceThrough(const Matrix& m, gxtkSurface* surface);
+  void DrawSurface2Through(const Matrix& m, gxtkSurface* surface, int srcX, int srcY, int srcW, int srcH);
+
  private:
+  Matrix CurrentMatrix() const { return {ax, ay, bx, by, tx, ty}; }
   void FlushBatch();
   Vertex* Append(int kind, int capacity, gxtkSurface* surface, int verticesPerPrimitive);
-  void PutQuad(Vertex* v, float x0, float y0, float x1, float y1);
+  void PutQuad(Vertex* v, const Matrix& m, bool transformed, float x0, float y0, float x1, float y1);
   void PutVertex(Vertex* v, float x, float y);
+  void AppendSurface(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y);
+  void AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y, int srcX, int srcY,
+                      int srcW, int srcH);
   void UpdatePackedColor();
 };
 
 // Segment count of an ellipse with half axes xr, yr drawn through the given matrix
 // (the identity when transformed is false): 12..1024, a multiple of 4 in between.
 int OvalSegments(float xr, float yr, bool transformed, float ax, float ay, float bx, float by);
+
+// ---- Inline bodies: shared by the virtual operations and their inline stand-ins ----
+
+namespace gxtk_graphics_detail {
+
+// Colour component as a byte; out-of-range and NaN values are pinned rather than
+// bleeding into the neighbouring bytes of the packed colour.
+inline uint32_t ToByte(float value) {
+  float pinned = value > 0 ? value : 0.0f;  // NaN too
+  pinned = pinned < 255 ? pinned : 255.0f;
+  return static_cast<uint32_t>(pinned);
+}
+
+// Texture coordinates of a quad's corners, in the corner order of PutQuad.
+inline void PutTexCoords(gxtkGraphics::Vertex* v, float u0, float v0, float u1, float v1) {
+  v[0].u = u0;
+  v[0].v = v0;
+  v[1].u = u1;
+  v[1].v = v0;
+  v[2].u = u1;
+  v[2].v = v1;
+  v[3].u = u0;
+  v[3].v = v1;
+}
+
+}  // namespace gxtk_graphics_detail
+
+inline void gxtkGraphics::UpdatePackedColor() {
+#ifdef __SSE2__
+  // The four products pinned to 0..255 (NaN to 0, as ToByte does), truncated and packed
+  // to bytes in one go: red lands in the lowest byte.
+  __m128 products = _mm_mul_ps(_mm_setr_ps(red, green, blue, 255), _mm_set1_ps(alpha));
+  __m128 pinned = _mm_min_ps(_mm_max_ps(products, _mm_setzero_ps()), _mm_set1_ps(255));
+  __m128i words = _mm_cvttps_epi32(pinned);
+  __m128i halves = _mm_packs_epi32(words, words);
+  __m128i bytes = _mm_packus_epi16(halves, halves);
+  packedColor = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
+  using gxtk_graphics_detail::ToByte;
+  packedColor = ToByte(red * alpha) | ToByte(green * alpha) << 8 | ToByte(blue * alpha) << 16 |
+                ToByte(alpha * 255) << 24;
+#endif
+}
+
+inline void gxtkGraphics::ChangeAlpha(float a) {
+  // Equal values pack equally (+0 and -0 included); NaN never compares equal.
+  bool same = a == alpha;
+  alpha = a;
+  if (!same) UpdatePackedColor();
+}
+
+inline void gxtkGraphics::ChangeColor(float r, float g, float b) {
+  bool same = r == red && g == green && b == blue;
+  red = r;
+  green = g;
+  blue = b;
+  if (!same) UpdatePackedColor();
+}
+
+// Room for one primitive in the pending batch, starting a new batch when the kind or
+// surface differs or the batch is full.
+inline gxtkGraphics::Vertex* gxtkGraphics::Append(int kind, int capacity, gxtkSurface* surface,
+                                                  int verticesPerPrimitive) {
+  if (batchKind != kind || batchCount == capacity || batchSurface != surface) {
+    if (batchCount > 0) FlushBatch();
+    batchKind = kind;
+    batchSurface = surface;
+  }
+  return &vertexBuffer[batchCount++ * verticesPerPrimitive];
+}
+
+// The corners (x0, y0), (x1, y0), (x1, y1), (x0, y1) in that order, through m when
+// transformed, as given otherwise.
+inline void gxtkGraphics::PutQuad(Vertex* v, const Matrix& m, bool transformed, float x0, float y0, float x1,
+                                  float y1) {
+  uint32_t color = packedColor;
+  if (transformed) {
+    v[0].x = x0 * m.ax + y0 * m.bx + m.tx;
+    v[0].y = x0 * m.ay + y0 * m.by + m.ty;
+    v[1].x = x1 * m.ax + y0 * m.bx + m.tx;
+    v[1].y = x1 * m.ay + y0 * m.by + m.ty;
+    v[2].x = x1 * m.ax + y1 * m.bx + m.tx;
+    v[2].y = x1 * m.ay + y1 * m.by + m.ty;
+    v[3].x = x0 * m.ax + y1 * m.bx + m.tx;
+    v[3].y = x0 * m.ay + y1 * m.by + m.ty;
+  } else {
+    v[0].x = x0;
+    v[0].y = y0;
+    v[1].x = x1;
+    v[1].y = y0;
+    v[2].x = x1;
+    v[2].y = y1;
+    v[3].x = x0;
+    v[3].y = y1;
+  }
+  v[0].color = v[1].color = v[2].color = v[3].color = color;
+}
+
+inline void gxtkGraphics::AppendSurface(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y) {
+  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
+  float w = static_cast<float>(surface->Width());
+  float h = static_cast<float>(surface->Height());
+  PutQuad(v, m, transformed, x, y, x + w, y + h);
+  gxtk_graphics_detail::PutTexCoords(v, 0, 0, w * surface->uScale, h * surface->vScale);
+}
+
+inline void gxtkGraphics::AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y,
+                                         int srcX, int srcY, int srcW, int srcH) {
+  Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
+  PutQuad(v, m, transformed, x, y, x + srcW, y + srcH);
+  gxtk_graphics_detail::PutTexCoords(v, srcX * surface->uScale, srcY * surface->vScale,
+                                     (srcX + srcW) * surface->uScale, (srcY + srcH) * surface->vScale);
+}
+
+inline void gxtkGraphics::DrawSurfaceThrough(const Matrix& m, gxtkSurface* surface) {
+  AppendSurface(m, !m.IsIdentity(), surface, 0, 0);
+}
+
+inline void gxtkGraphics::DrawSurface2Through(const Matrix& m, gxtkSurface* surface, int srcX, int srcY, int srcW,
+                                              int srcH) {
+  AppendSurface2(m, !m.IsIdentity(), surface, 0, 0, srcX, srcY, srcW, srcH);
+}

@@ -2,6 +2,8 @@
 // the render device, which is set only while a frame is drawn; the matrix functions
 // touch only the context and may be called at any time.
 #pragma once
+#include <typeinfo>
+
 #include "devices/graphics.h"
 #include "framework/graphics_context.h"
 #include "framework/graphics_image.h"
@@ -9,6 +11,14 @@
 extern gxtkGraphics* rt_graphics_device;          // set once when the app device is created
 extern rt_graphics_GraphicsContext* rt_graphics_context;
 extern gxtkGraphics* rt_graphics_renderDevice;    // the device while a frame is drawn, else null
+
+// The render device when it is a plain gxtkGraphics, whose per-sprite work the module
+// may do through the device's inline stand-ins; null for a subclass (a recording device
+// in a test, say), which is given every virtual call, and outside a frame.
+inline gxtkGraphics* rt_graphics_PlainDevice() {
+  gxtkGraphics* device = rt_graphics_renderDevice;
+  return device && typeid(*device) == typeid(gxtkGraphics) ? device : nullptr;
+}
 
 // Selects the font for text drawing; null selects the default font "brio_font.png"
 // (loaded on first use) with first character 32.
@@ -20,9 +30,10 @@ int rt_graphics_SetFont(rt_graphics_Image* font, int firstChar);
 int rt_graphics_BeginRender();
 int rt_graphics_EndRender();
 
-// Drawing state; colours 0..255, alpha 0..1.
-int rt_graphics_SetColor(float r, float g, float b);
-int rt_graphics_SetAlpha(float a);
+// Drawing state; colours 0..255, alpha 0..1. Colour and alpha are set before every
+// sprite the game draws, so they are inline (below).
+inline int rt_graphics_SetColor(float r, float g, float b);
+inline int rt_graphics_SetAlpha(float a);
 int rt_graphics_SetBlend(int mode);  // 0 alpha blending, 1 additive
 int rt_graphics_SetScissor(float x, float y, float w, float h);
 int rt_graphics_Cls(float r, float g, float b);
@@ -51,3 +62,27 @@ int rt_graphics_DrawImage(rt_graphics_Image* image, float x, float y, int frame)
 // The frame scaled and then rotated (degrees) about its handle, which lands on (x, y).
 int rt_graphics_DrawImage2(rt_graphics_Image* image, float x, float y, float rotation, float scaleX, float scaleY,
                            int frame);
+
+// ---- Inline bodies ----
+
+inline int rt_graphics_SetColor(float r, float g, float b) {
+  rt_graphics_context->f_red = r;
+  rt_graphics_context->f_green = g;
+  rt_graphics_context->f_blue = b;
+  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
+    plain->ChangeColor(r, g, b);  // mostly the colour it already had
+  } else {
+    rt_graphics_renderDevice->SetColor(r, g, b);
+  }
+  return 0;
+}
+
+inline int rt_graphics_SetAlpha(float a) {
+  rt_graphics_context->f_alpha = a;
+  if (gxtkGraphics* plain = rt_graphics_PlainDevice()) {
+    plain->ChangeAlpha(a);
+  } else {
+    rt_graphics_renderDevice->SetAlpha(a);
+  }
+  return 0;
+}

@@ -32,20 +32,6 @@ int rt_graphics_EndRender() {
   return 0;
 }
 
-int rt_graphics_SetColor(float r, float g, float b) {
-  rt_graphics_context->f_red = r;
-  rt_graphics_context->f_green = g;
-  rt_graphics_context->f_blue = b;
-  rt_graphics_renderDevice->SetColor(r, g, b);
-  return 0;
-}
-
-int rt_graphics_SetAlpha(float a) {
-  rt_graphics_context->f_alpha = a;
-  rt_graphics_renderDevice->SetAlpha(a);
-  return 0;
-}
-
 int rt_graphics_SetBlend(int mode) {
   rt_graphics_context->f_blendMode = mode;
   rt_graphics_renderDevice->SetBlend(mode);
