@@ -17,7 +17,6 @@
 
 #include "full_load.h"
 #include "host/app.h"
-#include "host/roots.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 
@@ -66,9 +65,7 @@ int main(int argc, char** argv) {
   wnd_set_current(window);
 
   // Start-up as the program does, then the loader until every asset is in.
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   rtMain();
   rt_ZAP_MyApp* game = static_cast<rt_ZAP_MyApp*>(rt_app_device->f_app);
   app->InvokeOnCreate();

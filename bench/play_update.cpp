@@ -16,8 +16,7 @@ namespace {
 
 rt_ZAP_MyApp* MakeGame() {
   static rt_ZAP_MyApp* game = [] {
-    gc_init1();
-    rtInit();
+    StartRuntime();
     rt_ZAP_MyApp* g = gc_new<rt_ZAP_MyApp>();
     gc_assign(rt_audio_device, gc_new<gxtkAudio>());
     rt_input_SetInputDevice(gc_new<gxtkInput>());  // no key is ever down
