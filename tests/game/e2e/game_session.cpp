@@ -178,10 +178,12 @@ void GameSession::Click(int x, int y) {
   Xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
-void GameSession::KeyHeld(const std::string& name) {
+void GameSession::KeyHeld(const std::string& name) { KeyFor(name, 0.25); }
+
+void GameSession::KeyFor(const std::string& name, double seconds) {
   std::string w = std::to_string(window_);
   Xdotool({"windowfocus", "--sync", w});
-  Xdotool({"keydown", name, "sleep", "0.25", "keyup", name});
+  Xdotool({"keydown", name, "sleep", std::to_string(seconds), "keyup", name});
 }
 
 void GameSession::ClickHeld(int x, int y) {

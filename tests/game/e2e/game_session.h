@@ -39,6 +39,7 @@ class GameSession {
   // The same, held down for a quarter of a second as a person's press is: the game reads
   // what is down once per update, so a press and release between two updates is missed.
   void KeyHeld(const std::string& name);
+  void KeyFor(const std::string& name, double seconds);  // held down that long
   void ClickHeld(int x, int y);
   void MoveWindow(int x, int y);
   void Resize(int width, int height);

@@ -8,6 +8,7 @@
 
 #include "game_session.h"
 #include "screens.h"
+#include "waits.h"
 
 namespace {
 
@@ -36,19 +37,6 @@ Clock::time_point Deadline(double seconds) {
 
 double SecondsLeft(Clock::time_point deadline) {
   return std::chrono::duration<double>(deadline - Clock::now()).count();
-}
-
-// The settled menu: a picture that stands still for half a second and is not the
-// loading screen (which also stands still while a big file is read). Empty if it does
-// not come within `limit` seconds.
-Screenshot SettledMenu(GameSession& session, double limit) {
-  const Clock::time_point deadline = Deadline(limit);
-  while (SecondsLeft(deadline) > 0) {
-    if (!session.WaitStill(0.5, SecondsLeft(deadline))) break;
-    Screenshot shot = session.Shot("menu");
-    if (!IsLoadingScreen(shot)) return shot;
-  }
-  return Screenshot();
 }
 
 // The picture an input led to: shots until one differs from `before`, then until the
