@@ -1,6 +1,6 @@
-// The real game as a player sees it: the loading screen, the
-// end of loading, and a resize to 1280 x 360 that reloads every asset from the
-// level-4 files behind the loading screen before the game goes on.
+// The real game as a player sees it: the loading screen, the end of loading on the
+// title menu, and a resize to 1280 x 360 on the title menu that reloads every asset
+// from the level-4 files behind the loading screen and then brings the menu back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 
 #include "game_session.h"
 #include "screens.h"
+#include "waits.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
   EXPECT_EQ(first.back().width(), 640);
   EXPECT_EQ(first.back().height(), 480);
 
-  // Loading ends: the picture stands still.
-  ASSERT_TRUE(session.WaitStill(0.3, 10)) << "loading did not end";
+  // Loading ends on the title menu.
+  const Screenshot menu = SettledMenu(session, 20);
+  ASSERT_FALSE(menu.empty()) << "loading did not end";
+  EXPECT_TRUE(IsTitleMenu(menu));
   ASSERT_TRUE(session.Running());
 
   // Input reaches the game without harm (a key that does nothing on the title menu:
@@ -81,10 +84,11 @@ TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
   session.Resize(1280, 360);
   std::vector<Screenshot> resized = ShotsThroughLoading(session, 20, "resized");
   EXPECT_GE(LoadingFrames(resized), 1) << "no loading screen after the resize";
-  ASSERT_TRUE(session.WaitStill(0.3, 20)) << "loading after the resize did not end";
-  Screenshot after = session.Shot("after");
+  const Screenshot after = SettledMenu(session, 20);
+  ASSERT_FALSE(after.empty()) << "loading after the resize did not end";
   EXPECT_EQ(after.width(), 1280);
   EXPECT_EQ(after.height(), 360);
+  EXPECT_TRUE(IsTitleMenu(after)) << "the title menu did not come back";
   ASSERT_TRUE(session.Running());
 
   EXPECT_EQ(session.Close(), 0);

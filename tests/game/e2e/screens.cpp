@@ -37,8 +37,8 @@ bool IsLoadingScreen(const Screenshot& shot) {
 
 bool IsTitleMenu(const Screenshot& shot) {
   if (shot.empty()) return false;
-  for (int x : {4, shot.width() / 4, shot.width() / 2}) {
-    Rgb p = shot.At(x, 4);
+  for (int y : {4, shot.height() / 4}) {
+    Rgb p = shot.At(4, y);
     if (!(p.b > p.g + 30 && p.r > p.g + 10)) return false;
   }
   return true;

@@ -6,7 +6,7 @@
 // edge and its orange band across the middle.
 bool IsLoadingScreen(const Screenshot& shot);
 
-// The title menu: the violet night sky along its top edge.
+// The title menu: the violet night sky down the top of its left edge.
 bool IsTitleMenu(const Screenshot& shot);
 
 // The playfield: the green field at the four corners' insides (the shaded backdrop is
