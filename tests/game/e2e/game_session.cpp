@@ -63,6 +63,7 @@ GameSession::GameSession() {
   xdotool_ = FindProgram("xdotool");
   xwd_ = FindProgram("xwd");
   strace_ = FindProgram("strace");
+  openbox_ = FindProgram("openbox");
   game_ = std::string(ZORBLAT_BINARY_DIR) + "/zorblat";
   if (xvfb_.empty()) unavailable_ = "Xvfb is not installed";
   else if (xdotool_.empty()) unavailable_ = "xdotool is not installed";
@@ -86,6 +87,7 @@ GameSession::GameSession() {
 GameSession::~GameSession() {
   x11_.reset();
   if (gamePid_ > 0) Stop(gamePid_);
+  if (wmPid_ > 0) Stop(wmPid_);
   if (xvfbPid_ > 0) Stop(xvfbPid_);
   if (!dir_.empty()) {
     std::error_code ignored;
@@ -116,8 +118,12 @@ std::string GameSession::DataDir(std::string* why) {
   return generated;
 }
 
-bool GameSession::Start(bool trace) {
+bool GameSession::Start(bool trace, bool windowManager) {
   if (!unavailable_.empty()) return false;
+  if (windowManager && openbox_.empty()) {
+    unavailable_ = "openbox is not installed";
+    return false;
+  }
   display_ = StartXvfb(xvfb_, &xvfbPid_);
   if (display_ < 0) {
     unavailable_ = "Xvfb did not start";
@@ -125,6 +131,15 @@ bool GameSession::Start(bool trace) {
   }
   setenv("DISPLAY", Display().c_str(), 1);  // for the X client below
   x11_ = std::make_unique<X11Client>();
+  if (windowManager) {
+    SpawnOptions wm;
+    wm.argv = {openbox_};
+    wm.env = {"DISPLAY=" + Display()};
+    wm.dir = dir_;
+    wm.stderrPath = dir_ + "/openbox.txt";
+    wmPid_ = Spawn(wm);
+    SleepFor(0.5);  // to be managing the screen before the game's window maps
+  }
 
   SpawnOptions options;
   options.dir = dir_;
@@ -196,6 +211,10 @@ void GameSession::ClickHeld(int x, int y) {
 void GameSession::MoveWindow(int x, int y) {
   Xdotool({"windowmove", std::to_string(window_), std::to_string(x), std::to_string(y)});
 }
+
+void GameSession::Iconify() { Xdotool({"windowminimize", std::to_string(window_)}); }
+
+void GameSession::Restore() { Xdotool({"windowactivate", std::to_string(window_)}); }
 
 // Waits (a little) until the window has the new size; xdotool's own --sync would wait
 // forever if the size never came.

@@ -1,8 +1,9 @@
 // GameSession: the real `zorblat` executable played as a person would. It starts a
-// private Xvfb (1600 x 1400), runs the game in a fresh directory whose data/ is the
-// generated asset tree (optionally under strace, logging every file it opens), and
-// then sends keys and clicks with xdotool, takes screenshots with xwd, reads what the
-// game printed and closes its window the way a window manager's close button does.
+// private Xvfb (1600 x 1400), with openbox in it when asked, runs the game in a fresh
+// directory whose data/ is the generated asset tree (optionally under strace, logging
+// every file it opens), and then sends keys and clicks with xdotool, takes screenshots
+// with xwd, reads what the game printed and closes its window the way a window
+// manager's close button does.
 //
 // Data: $ZORBLAT_DATA_DIR when it names a directory, else a tree generated once per
 // process by the build's asset generator. Screenshots are also written as PPM files
@@ -29,7 +30,8 @@ class GameSession {
   const std::string& unavailable() const { return unavailable_; }
 
   // Starts the game; true once its window is mapped. With trace, file opens are logged.
-  bool Start(bool trace);
+  // With a window manager (openbox) the window can be iconified and restored.
+  bool Start(bool trace, bool windowManager = false);
   bool Running();
   unsigned long window() const { return window_; }
 
@@ -42,6 +44,8 @@ class GameSession {
   void KeyFor(const std::string& name, double seconds);  // held down that long
   void ClickHeld(int x, int y);
   void MoveWindow(int x, int y);
+  void Iconify();  // these two need the window manager
+  void Restore();
   void Resize(int width, int height);
   bool WindowSize(int* width, int* height);
 
@@ -64,8 +68,8 @@ class GameSession {
 
   std::string unavailable_;
   std::string dir_;
-  std::string xvfb_, xdotool_, xwd_, strace_, game_;
-  pid_t xvfbPid_ = -1, gamePid_ = -1;
+  std::string xvfb_, xdotool_, xwd_, strace_, openbox_, game_;
+  pid_t xvfbPid_ = -1, gamePid_ = -1, wmPid_ = -1;
   int exitStatus_ = -1;  // once the game has ended
   int display_ = -1;
   unsigned long window_ = 0;

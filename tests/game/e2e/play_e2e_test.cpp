@@ -134,7 +134,8 @@ TEST(PlayEndToEnd, AGameFromTitleMenuToTheSavedRecentScore) {
   ASSERT_TRUE(session.WaitStill(0.3, 6)) << "the bag did not come to rest";
   const Screenshot rested = session.Shot("rested");
   EXPECT_GT(DifferencesIn(driven, rested, 0, 40, 640, 480), 0);
-  EXPECT_FALSE(computerCame(rested)) << "a computer tank came too early";
+  // (A machine slow enough to take six seconds over all this may rightly show one.)
+  if (Since(started) < 6.0) EXPECT_FALSE(computerCame(rested)) << "a computer tank came too early";
 
   // With no input, the first computer tank drops in about eight seconds into the game.
   const Screenshot computer = ShotUntil(session, 25, "computer", computerCame);
