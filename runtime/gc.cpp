@@ -79,6 +79,9 @@ void gc_release_block(gc_object* block, int size) {
     gc_object* cached = ::new (static_cast<void*>(block)) gc_object;
     cached->next = gc_cache[size / 8];
     gc_cache[size / 8] = cached;
+    // Until gc_pop_cached hands it out again, any touch of the block is a use after
+    // destruction, and AddressSanitizer builds report it.
+    ASAN_POISON_MEMORY_REGION(cached, size);
   } else {
     std::free(block);
   }
