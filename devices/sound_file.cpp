@@ -126,14 +126,10 @@ unsigned char* LoadWav(const String& path, int* length, int* channels, int* form
   return nullptr;
 }
 
-// libvorbisfile reads through these so the stream can be any FILE* fopenFile gives.
+// libvorbisfile reads through this so the stream can be any FILE* fopenFile gives.
 size_t OggRead(void* buffer, size_t size, size_t count, void* file) {
   return std::fread(buffer, size, count, static_cast<FILE*>(file));
 }
-int OggSeek(void* file, ogg_int64_t offset, int whence) {
-  return std::fseek(static_cast<FILE*>(file), static_cast<long>(offset), whence);
-}
-long OggTell(void* file) { return std::ftell(static_cast<FILE*>(file)); }
 
 // Decodes the whole stream as 16-bit signed little-endian interleaved samples. Fails on
 // a stream whose channel count or rate changes between links (one buffer cannot hold
@@ -142,7 +138,10 @@ unsigned char* LoadOgg(const String& path, int* length, int* channels, int* form
   FILE* f = fopenFile(path, String("rb"));
   if (!f) return nullptr;
   OggVorbis_File vf;
-  ov_callbacks callbacks{OggRead, OggSeek, nullptr, OggTell};
+  // Opened as a plain stream, without seeking: the file is decoded front to back anyway,
+  // and the library's seekable open (which scans every link up front) leaks on some
+  // malformed multi-link files.
+  ov_callbacks callbacks{OggRead, nullptr, nullptr, nullptr};
   if (ov_open_callbacks(f, &vf, nullptr, 0, callbacks) != 0) {
     std::fclose(f);
     return nullptr;

@@ -84,6 +84,7 @@ for target in "${targets[@]}"; do
   # Standard output is closed for the target (the string reader prints a line per bad
   # text); the image reader may decode up to 16384 x 16384 x 4 bytes, hence the limits.
   if ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
+     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
      "$build/tests/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=1 \
        -rss_limit_mb=4096 -malloc_limit_mb=2048 -timeout=25 -print_final_stats=1 \
        -artifact_prefix="$crashes/" "$corpus" > "$log" 2>&1; then

@@ -130,3 +130,16 @@ TEST(SoundOggDamage, FilesCutShortAnywhereAreRejectedOrDecodedSafely) {
   EXPECT_EQ(hertz, 22050);
   unloadSound(data);
 }
+
+// Inputs the fuzz target found (each once leaked inside the decoder library), kept
+// beside its corpus: they must stay rejected or sane, and leak nothing under the
+// sanitizer run.
+TEST(SoundOggDamage, FilesTheFuzzerFoundStaySafe) {
+  std::string folder = std::string(ZORBLAT_SOURCE_DIR) + "/tests/fuzz/corpus/ogg_fuzz/";
+  for (const char* name : {"rejected_after_first_page.ogg", "leaked_in_seekable_open.ogg"}) {
+    SCOPED_TRACE(name);
+    Bytes bytes = ReadFile(folder + name);
+    ASSERT_FALSE(bytes.empty());
+    ExpectNothingOrSane(TempDir() + "/found.ogg", bytes);
+  }
+}
