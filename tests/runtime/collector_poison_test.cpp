@@ -59,8 +59,9 @@ TEST_F(CollectorTest, DestroyedBlocksArePoisonedUntilReused) {
   std::string prefix = std::string(dir) + "/report";
   ChildResult child = RunChild([&] {
     __sanitizer_set_report_path(prefix.c_str());
-    Node* volatile dead = garbage;
-    std::printf("%p\n", static_cast<void*>(dead->f_next));
+    // A plain load through the field's address, as stale code holding it would make.
+    Node* volatile* stale = field;
+    std::printf("%p\n", static_cast<void*>(*stale));
   });
   std::string report = ReadReports(dir);
   std::filesystem::remove_all(dir);
