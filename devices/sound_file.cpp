@@ -1,5 +1,6 @@
 // Sound file decoding for the audio device: a strict little RIFF/WAVE reader and an
-// Ogg Vorbis reader over stb_vorbis (implementation compiled into Debian's libstb).
+// Ogg Vorbis reader over the reference decoder, libvorbisfile (a fuzzed library that
+// rejects malformed streams; the packaged stb_vorbis crashed and leaked on them).
 // Relies on fopenFile (platform/data_path.h) to open data paths.
 #include "devices/sound_file.h"
 
@@ -7,8 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#define STB_VORBIS_HEADER_ONLY  // the implementation lives in libstb
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/data_path.h"
 
@@ -126,40 +126,75 @@ unsigned char* LoadWav(const String& path, int* length, int* channels, int* form
   return nullptr;
 }
 
+// libvorbisfile reads through this so the stream can be any FILE* fopenFile gives.
+size_t OggRead(void* buffer, size_t size, size_t count, void* file) {
+  return std::fread(buffer, size, count, static_cast<FILE*>(file));
+}
+
+// Decodes the whole stream as 16-bit signed little-endian interleaved samples. Fails on
+// a stream whose channel count or rate changes between links (one buffer cannot hold
+// both) and on more than kMaxDataBytes of samples.
 unsigned char* LoadOgg(const String& path, int* length, int* channels, int* format, int* hertz) {
   FILE* f = fopenFile(path, String("rb"));
   if (!f) return nullptr;
-  int error = 0;
-  stb_vorbis* decoder = stb_vorbis_open_file(f, 0, &error, nullptr);
-  if (!decoder) {
+  OggVorbis_File vf;
+  // Opened as a plain stream, without seeking: the file is decoded front to back anyway,
+  // and the library's seekable open (which scans every link up front) leaks on some
+  // malformed multi-link files.
+  ov_callbacks callbacks{OggRead, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(f, &vf, nullptr, 0, callbacks) != 0) {
     std::fclose(f);
     return nullptr;
   }
-  stb_vorbis_info info = stb_vorbis_get_info(decoder);
-  int limit = info.channels * 4096;  // room for at least one decoded frame
-  int total = limit;
-  short* buffer = static_cast<short*>(std::malloc(sizeof(short) * total));
-  int frames = 0, offset = 0;
-  while (buffer) {
-    int n = stb_vorbis_get_frame_short_interleaved(decoder, info.channels, buffer + offset,
-                                                   total - offset);
-    if (n == 0) break;
-    frames += n;
-    offset += n * info.channels;
-    if (offset + limit > total) {
-      total *= 2;
-      short* grown = static_cast<short*>(std::realloc(buffer, sizeof(short) * total));
-      if (!grown) std::free(buffer);
-      buffer = grown;
+  vorbis_info* info = ov_info(&vf, -1);
+  int channelCount = info ? info->channels : 0;
+  long rate = info ? info->rate : 0;
+  bool ok = channelCount > 0 && rate > 0 && rate <= 0x7fffffff;
+
+  long used = 0, capacity = 0;
+  char* buffer = nullptr;
+  while (ok) {
+    if (capacity - used < 4096) {
+      long grown = capacity ? capacity * 2 : 65536;
+      if (grown > kMaxDataBytes) grown = kMaxDataBytes;
+      if (grown - used < 4096) {  // the next read could pass the limit
+        ok = false;
+        break;
+      }
+      char* bigger = static_cast<char*>(std::realloc(buffer, grown));
+      if (!bigger) {
+        ok = false;
+        break;
+      }
+      buffer = bigger;
+      capacity = grown;
     }
+    int link = 0;
+    long n = ov_read(&vf, buffer + used, static_cast<int>(capacity - used), 0, 2, 1, &link);
+    if (n == 0) break;
+    if (n == OV_HOLE) continue;  // a gap in the pages: decoding resumes after it
+    if (n < 0) {                 // a damaged or unreadable stream: the file is not taken
+      ok = false;
+      break;
+    }
+    vorbis_info* current = ov_info(&vf, link);
+    if (!current || current->channels != channelCount || current->rate != rate) {
+      ok = false;
+      break;
+    }
+    used += n;
   }
-  stb_vorbis_close(decoder);
+  ov_clear(&vf);  // no close callback: the file is ours to close
   std::fclose(f);
-  if (!buffer) return nullptr;
-  *length = frames;
-  *channels = info.channels;
+  long frameBytes = 2L * channelCount;
+  if (!ok || used % frameBytes != 0) {
+    std::free(buffer);
+    return nullptr;
+  }
+  *length = static_cast<int>(used / frameBytes);
+  *channels = channelCount;
   *format = 2;
-  *hertz = static_cast<int>(info.sample_rate);
+  *hertz = static_cast<int>(rate);
   return reinterpret_cast<unsigned char*>(buffer);
 }
 

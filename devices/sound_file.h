@@ -1,5 +1,5 @@
 // Sound file decoding: RIFF/WAVE (integer PCM, returned as stored) and Ogg Vorbis
-// (through stb_vorbis, returned as 16-bit interleaved), chosen by the path's extension.
+// (through libvorbisfile, returned as 16-bit interleaved), chosen by the path's extension.
 // Files are opened through fopenFile, so data paths with a scheme work.
 #pragma once
 #include "runtime/string.h"

@@ -103,9 +103,23 @@ bool gxtkSurface::OnUnsafeLoadComplete() {
   return true;
 }
 
+int MaxTextureSize() {
+  GLint size = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);  // leaves size alone without a context
+  return size > 0 ? size : kMaxTextureSizeWithoutContext;
+}
+
 unsigned char* loadImage(const String& path, int* width, int* height, int* depth) {
   FILE* file = fopenFile(path, String("rb"));
   if (!file) return nullptr;
+  // The header's size is checked before decoding: a few bytes can declare an image of
+  // gigabytes, which no texture could hold anyway.
+  int w = 0, h = 0, channels = 0;
+  int limit = MaxTextureSize();
+  if (!stbi_info_from_file(file, &w, &h, &channels) || w <= 0 || h <= 0 || w > limit || h > limit) {
+    std::fclose(file);
+    return nullptr;
+  }
   unsigned char* pixels = stbi_load_from_file(file, width, height, depth, 0);
   std::fclose(file);
   return pixels;

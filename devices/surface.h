@@ -30,8 +30,14 @@ struct gxtkSurface : gxtkObject {
 };
 
 // Opens path through the data path rules and decodes it with the image's own channel
-// count; null when the file cannot be opened or decoded.
+// count; null when the file cannot be opened or decoded, or when its header declares a
+// side longer than MaxTextureSize (checked before any pixel is decoded).
 unsigned char* loadImage(const String& path, int* width, int* height, int* depth);
+
+// The longest texture side OpenGL accepts; kMaxTextureSizeWithoutContext when no
+// context is current to ask.
+constexpr int kMaxTextureSizeWithoutContext = 16384;
+int MaxTextureSize();
 
 // Smallest power of two >= n; 1 for every n <= 1.
 int Pow2Size(int n);

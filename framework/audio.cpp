@@ -21,8 +21,12 @@ int rt_audio_SetAudioDevice(gxtkAudio* device) {
 }
 
 rt_audio_Sound* rt_audio_LoadSound(String path) {
-  gxtkSample* sample = rt_audio_device->LoadSample(rt_data_FixDataPath(path));
-  if (!sample) return nullptr;
+  String fixed = rt_data_FixDataPath(path);
+  gxtkSample* sample = rt_audio_device->LoadSample(fixed);
+  if (!sample) {
+    rt_data_NoteMissing(fixed);
+    return nullptr;
+  }
   return gc_new<rt_audio_Sound>()->g_new(sample);
 }
 

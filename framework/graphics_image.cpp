@@ -82,8 +82,12 @@ rt_graphics_Image* rt_graphics_Image::m_GrabImage(int x, int y, int width, int h
 }
 
 rt_graphics_Image* rt_graphics_LoadImage(String path, int frameCount, int flags) {
-  gxtkSurface* surface = rt_graphics_device->LoadSurface(rt_data_FixDataPath(path));
-  if (!surface) return nullptr;
+  String fixed = rt_data_FixDataPath(path);
+  gxtkSurface* surface = rt_graphics_device->LoadSurface(fixed);
+  if (!surface) {
+    rt_data_NoteMissing(fixed);
+    return nullptr;
+  }
   return gc_new<rt_graphics_Image>()->m_Init(surface, frameCount, flags);
 }
 

@@ -2,6 +2,7 @@
 // loaders that fill the slots, and the loader that takes one asset per update. A file
 // that cannot be loaded leaves its slot empty. Relies on the graphics and audio modules.
 #include "game/app.h"
+#include "platform/data_path.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ int rt_ZAP_MyApp::m_Loader() {
     default:
       loaded = false;
       f_loadStep = 0;  // everything is in: the mode work resumes next update
+      rt_data_ReportMissing();
       break;
   }
   if (loaded) f_loadStep += 1;

@@ -2,6 +2,7 @@
 // catches up at most 7 updates, renders once per pass, and blocks on events while
 // suspended or when no update rate is set, so an idle game uses no CPU.
 #include "host/app.h"
+#include "host/stop_signals.h"
 #include "platform/window.h"
 
 namespace {
@@ -28,7 +29,8 @@ int gxtkApp::Run() {
   InvokeOnCreate();
   InvokeOnRender();
 
-  while (window->IsOpen()) {
+  // A stop signal ends the loop as a close does (host/stop_signals.h).
+  while (window->IsOpen() && !StopRequested()) {
     // Iconified: suspend once, then block until something changes.
     if (window->IsIconified()) {
       if (!suspended) {

@@ -7,6 +7,7 @@
 
 #include "platform/glfw_window.h"
 #include "host/startup.h"
+#include "host/stop_signals.h"
 #include "runtime/runtime.h"
 
 ALCdevice* alcDevice;    // the playback device; null when opening failed
@@ -40,6 +41,8 @@ void OpenAudio() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread exists, so that every thread leaves the stop signals to the watcher.
+  InstallStopSignals(wnd_glfw_wake);
   if (!wnd_glfw_init()) fail("glfwInit failed");
 
   int desktopWidth = 0, desktopHeight = 0;

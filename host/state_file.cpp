@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/app.h"
 #include "platform/data_path.h"
@@ -65,9 +66,14 @@ int SaveTextFile(const char* path, const String& text) {
 String LoadTextFile(const char* path) {
   FILE* file = std::fopen(path, "rb");
   if (!file) return String();
-  String text = String::Load(file);
+  // Read one byte past the limit to tell a full-sized file from an oversized one; the
+  // size is not asked first, since a device or pipe in the file's place reports none.
+  std::vector<unsigned char> bytes(kMaxStateFileBytes + 1);
+  size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
+  bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  return text;
+  if (failed || count > kMaxStateFileBytes) return String();
+  return String::Load(bytes.data(), static_cast<int>(count));
 }
 
 int gxtkApp::SaveState(String state) { return SaveTextFile(kStateFileName, state); }

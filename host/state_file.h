@@ -1,6 +1,8 @@
 // Whole-file text saving and loading for the host's state file and text assets.
 // Saving replaces the file atomically: a failed write never leaves part of a file.
 #pragma once
+#include <cstddef>
+
 #include "runtime/string.h"
 
 // The state file's name, in the working directory; used unchanged.
@@ -12,5 +14,9 @@ constexpr const char* kStateFileName = ".corvidstate";
 // -2 when fewer bytes were written than encoded. On failure path is untouched.
 int SaveTextFile(const char* path, const String& text);
 
-// The decoded content of the file; empty when it cannot be opened or is empty.
+// A real state text is a few hundred bytes; a file larger than this is not one.
+constexpr size_t kMaxStateFileBytes = 1024 * 1024;
+
+// The decoded content of the file; empty when it cannot be opened or read, is empty,
+// or holds more than kMaxStateFileBytes (such a file is never read whole).
 String LoadTextFile(const char* path);

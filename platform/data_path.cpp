@@ -1,6 +1,10 @@
 // Data path fixing and scheme-aware file opening.
 #include "platform/data_path.h"
 
+#include <unistd.h>
+
+#include <vector>
+
 namespace {
 
 struct Scheme {
@@ -13,6 +17,30 @@ const Scheme kSchemes[] = {
     {"corvid://internal/", "./internal/"},
     {"corvid://external/", "./external/"},
 };
+
+// True when a ".." in the slash-separated name reaches above where the name starts
+// ("a/../b" stays inside, "../b" and "a/../../b" do not). Empty parts and "." stay put.
+bool ClimbsOut(const String& name) {
+  int depth = 0;
+  int start = 0;
+  while (start <= name.Length()) {
+    int slash = name.Find(String("/"), start);
+    int end = slash < 0 ? name.Length() : slash;
+    String part = name.Slice(start, end);
+    if (part == String("..")) {
+      if (--depth < 0) return true;
+    } else if (part.Length() != 0 && !(part == String("."))) {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
+std::vector<std::string>& MissingNames() {
+  static std::vector<std::string> names;
+  return names;
+}
 
 }  // namespace
 
@@ -59,7 +87,10 @@ FILE* fopenFile(const String& path, const String& mode) {
     for (const Scheme& scheme : kSchemes) {
       String prefix(scheme.prefix);
       if (path.StartsWith(prefix)) {
-        resolved = String(scheme.folder) + path.Slice(prefix.Length());
+        String name = path.Slice(prefix.Length());
+        // A scheme's name stays inside its folder, whoever built the name.
+        if (ClimbsOut(name)) return nullptr;
+        resolved = String(scheme.folder) + name;
         known = true;
         break;
       }
@@ -67,4 +98,27 @@ FILE* fopenFile(const String& path, const String& mode) {
     if (!known) return nullptr;
   }
   return std::fopen(PathToUtf8(resolved).c_str(), PathToUtf8(mode).c_str());
+}
+
+void rt_data_NoteMissing(const String& path) {
+  String prefix(kSchemes[0].prefix);
+  std::string name = PathToUtf8(path.StartsWith(prefix) ? path.Slice(prefix.Length()) : path);
+  for (const std::string& known : MissingNames()) {
+    if (known == name) return;
+  }
+  MissingNames().push_back(name);
+}
+
+void rt_data_ReportMissing() {
+  std::vector<std::string>& names = MissingNames();
+  if (names.empty()) return;
+  std::string folder = kSchemes[0].folder;  // "./data/"
+  std::vector<char> cwd(4096);
+  if (getcwd(cwd.data(), cwd.size())) folder = std::string(cwd.data()) + folder.substr(1);
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string line = "Zorblat: could not load from " + folder + ": ";
+  for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  names.clear();
 }

@@ -9,9 +9,19 @@
 // Puts "corvid://data/" in front of a relative asset name.
 String rt_data_FixDataPath(const String& path);
 
-// Maps the scheme and opens the file; null when it cannot be opened or the
-// "corvid://" scheme is unknown.
+// Maps the scheme and opens the file; null when it cannot be opened, the
+// "corvid://" scheme is unknown, or the name after the scheme climbs above the
+// scheme's folder with "..".
 FILE* fopenFile(const String& path, const String& mode);
 
 // The UTF-8 bytes of a 16-bit path, for the C library's open calls.
 std::string PathToUtf8(const String& path);
+
+// Assets that could not be loaded: the loaders note each failed name, and once loading
+// is over one line on standard error says where they were looked for, so a player with
+// an empty or damaged data folder knows why the window stays blank. The game carries on
+// without them either way.
+void rt_data_NoteMissing(const String& path);
+// Writes "Zorblat: could not load from <absolute data folder>: <names, comma separated>"
+// when any name was noted since the last report, then forgets them. Nothing otherwise.
+void rt_data_ReportMissing();

@@ -6,6 +6,7 @@
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -15,8 +16,6 @@ GlfwWindow* OwnerOf(GLFWwindow* handle) {
 }
 
 }  // namespace
-
-bool wnd_glfw_init() { return glfwInit() == GLFW_TRUE; }
 
 void wnd_glfw_desktop_size(int* width, int* height) {
   *width = *height = 0;
@@ -28,7 +27,29 @@ void wnd_glfw_desktop_size(int* width, int* height) {
   }
 }
 
-void wnd_glfw_terminate() { glfwTerminate(); }
+namespace {
+// wnd_glfw_wake may come from another thread at any moment: it must never reach the
+// library while it is being shut down, or after.
+std::mutex wakeLock;
+bool libraryUp = false;
+}  // namespace
+
+bool wnd_glfw_init() {
+  std::lock_guard<std::mutex> hold(wakeLock);
+  libraryUp = glfwInit() == GLFW_TRUE;
+  return libraryUp;
+}
+
+void wnd_glfw_terminate() {
+  std::lock_guard<std::mutex> hold(wakeLock);
+  libraryUp = false;
+  glfwTerminate();
+}
+
+void wnd_glfw_wake() {
+  std::lock_guard<std::mutex> hold(wakeLock);
+  if (libraryUp) glfwPostEmptyEvent();
+}
 
 GlfwWindow* GlfwWindow::Open(int width, int height) {
   glfwDefaultWindowHints();  // the library's default colour, depth and stencil bits

@@ -52,3 +52,4 @@ class GlfwWindow : public Window {
 bool wnd_glfw_init();                                  // false when there is no display
 void wnd_glfw_desktop_size(int* width, int* height);   // the primary monitor's current mode
 void wnd_glfw_terminate();                             // closes any window still open
+void wnd_glfw_wake();  // makes a waiting WaitEvents return; safe from any thread

@@ -79,6 +79,14 @@ void gc_release_block(gc_object* block, int size) {
     gc_object* cached = ::new (static_cast<void*>(block)) gc_object;
     cached->next = gc_cache[size / 8];
     gc_cache[size / 8] = cached;
+    // Until gc_pop_cached hands it out again, any touch of the block is a use after
+    // destruction, and AddressSanitizer builds report it. The link to the next cached
+    // block stays readable: LeakSanitizer does not look for pointers in poisoned memory.
+    char* start = reinterpret_cast<char*>(cached);
+    char* link = reinterpret_cast<char*>(&cached->next);
+    char* after = link + sizeof cached->next;
+    ASAN_POISON_MEMORY_REGION(start, link - start);
+    ASAN_POISON_MEMORY_REGION(after, start + size - after);
   } else {
     std::free(block);
   }

@@ -3,6 +3,7 @@
 // and reclaimed at the host's safe points by gc_collect. Every store of an object
 // reference into a field, array element or global goes through gc_assign.
 #pragma once
+#include <sanitizer/asan_interface.h>  // no-op poisoning macros outside ASan builds
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -100,10 +101,15 @@ gc_object* gc_system_block(int size);
 // Gives a destroyed object's block to its cache stack, or back to the system allocator.
 void gc_release_block(gc_object* block, int size);
 
+// Cached blocks are poisoned for AddressSanitizer while they wait (gc_release_block):
+// a use of a destroyed object is reported, not silently read from a recycled block.
 inline gc_object* gc_pop_cached(int size) {
   gc_object*& top = gc_cache[size / 8];
   gc_object* block = top;
-  if (block) top = block->next;
+  if (block) {
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    top = block->next;
+  }
   return block;
 }
 

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything, then runs the whole test suite under a virtual X server
-# with OpenAL Soft on a backend that needs no sound card.
+# The whole test suite, as CI runs it: builds everything and runs every test under a
+# virtual X server with OpenAL Soft on a backend that needs no sound card; then the same
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh,
+# failing on any report); then every fuzz target briefly on its corpus (scripts/fuzz.sh).
+# Extra arguments go to ctest for the first run only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/build.sh"
-cd "$root/build"
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-export ZORBLAT_DATA_DIR="$root/data"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --timeout 600 "$@"
+(
+  cd "$root/build"
+  ZORBLAT_DATA_DIR="$root/data" xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --timeout 600 "$@"
+)
+echo "== Sanitized suite"
+bash "$root/scripts/sanitize.sh"
+echo "== Fuzz targets, ${ZORBLAT_FUZZ_SECONDS:-10} s each"
+bash "$root/scripts/fuzz.sh" "${ZORBLAT_FUZZ_SECONDS:-10}"

@@ -197,3 +197,53 @@ TEST_F(GlTest, AnEarlierOpenGLErrorDoesNotPadTheNextTexture) {
   EXPECT_FLOAT_EQ(s->uScale, 1.0f / 100);
   EXPECT_FLOAT_EQ(s->vScale, 1.0f / 60);
 }
+
+namespace {
+
+// An uncompressed 24-bit TGA header declaring width x height, followed by `pixels` bytes.
+std::string WriteTga(const std::string& name, int width, int height, size_t pixels) {
+  std::string bytes(18, '\0');
+  bytes[2] = 2;  // true colour, uncompressed
+  bytes[12] = static_cast<char>(width & 0xFF);
+  bytes[13] = static_cast<char>(width >> 8);
+  bytes[14] = static_cast<char>(height & 0xFF);
+  bytes[15] = static_cast<char>(height >> 8);
+  bytes[16] = 24;
+  bytes += std::string(pixels, '\x40');
+  std::string path = gl_WritePng(name, 1, 1, 1, reinterpret_cast<const unsigned char*>("x"));
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+}  // namespace
+
+// Whatever its name, a file whose header declares more than a texture can hold is refused
+// before decoding (a 104-byte file once cost seconds and gigabytes before the upload failed).
+TEST_F(GlTest, ImagesLargerThanTheTextureLimitAreRefusedBeforeDecoding) {
+  int limit = MaxTextureSize();
+  ASSERT_GT(limit, 0);
+  ASSERT_LT(limit, 65535);  // TGA sides are 16-bit
+  struct Case {
+    const char* name;
+    int width, height;
+    size_t pixels;
+  } refused[] = {
+      {"absurd.png", 39100, 46781, 86},             // tiny file, huge declared size
+      {"wide.tga", limit + 1, 1, 3u * (limit + 1)},  // complete data, one pixel too wide
+      {"tall.tga", 1, limit + 1, 3u * (limit + 1)},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    std::string path = WriteTga(c.name, c.width, c.height, c.pixels);
+    int w = -1, h = -1, d = -1;
+    EXPECT_EQ(loadImage(PathString(path), &w, &h, &d), nullptr);
+    EXPECT_EQ(g->LoadSurface(PathString(path)), nullptr);
+  }
+  // At the limit itself the image loads and uploads.
+  std::string path = WriteTga("edge.tga", limit, 1, 3u * limit);
+  gxtkSurface* s = g->LoadSurface(PathString(path));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Width(), limit);
+}

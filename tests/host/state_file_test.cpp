@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
 
 #include "host/state_file.h"
@@ -69,6 +70,41 @@ TEST_F(StateFileTest, SavedTextIsStoredAsUtf8AndLoadsBack) {
 
 TEST_F(StateFileTest, AMissingStateFileLoadsAsEmpty) {
   EXPECT_EQ(rt_app_LoadState().Length(), 0);
+}
+
+// A state text is a few hundred bytes; anything past the limit is not read at all, even
+// a file that never ends.
+TEST_F(StateFileTest, StateFilesOverTheSizeLimitLoadAsEmpty) {
+  struct Case {
+    const char* name;
+    size_t size;
+    bool loads;
+  } cases[] = {
+      {"exactly the limit", kMaxStateFileBytes, true},
+      {"one byte over", kMaxStateFileBytes + 1, false},
+      {"fifty megabytes", 50u * 1024 * 1024, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FILE* f = std::fopen(kStateFileName, "wb");
+    ASSERT_NE(f, nullptr);
+    std::vector<char> block(1024 * 1024, '7');
+    for (size_t left = c.size; left > 0;) {
+      size_t n = std::min(left, block.size());
+      ASSERT_EQ(std::fwrite(block.data(), 1, n, f), n);
+      left -= n;
+    }
+    std::fclose(f);
+    String loaded = rt_app_LoadState();
+    EXPECT_EQ(static_cast<size_t>(loaded.Length()), c.loads ? c.size : 0u);
+    if (c.loads) {
+      EXPECT_EQ(loaded[static_cast<int>(c.size) - 1], '7');
+    }
+  }
+  unlink(kStateFileName);
+  ASSERT_EQ(symlink("/dev/zero", kStateFileName), 0);
+  EXPECT_EQ(rt_app_LoadState().Length(), 0);
+  unlink(kStateFileName);
 }
 
 TEST_F(StateFileTest, StateFilesInOtherEncodingsLoadAsTheyShould) {

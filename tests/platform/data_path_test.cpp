@@ -1,6 +1,7 @@
 // Data paths: which names get the data scheme, and which folder each scheme opens.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/data_path.h"
 #include "support/file_helpers.h"
@@ -67,6 +68,44 @@ TEST(DataPath, SchemesOpenFoldersBelowTheWorkingDirectory) {
   std::fclose(file);
 }
 
+// A scheme's name can go into subfolders and back, but never above the scheme's folder.
+TEST(DataPath, SchemeNamesThatClimbOutOfTheirFolderOpenNothing) {
+  TempWorkingDir dir;
+  mkdir("data", 0755);
+  mkdir("data/sub", 0755);
+  mkdir("internal", 0755);
+  WriteBytes("data/a.txt", {'d'});
+  WriteBytes("secret.txt", {'s'});
+  WriteBytes("internal/secret.txt", {'i'});
+
+  struct Case {
+    const char* path;
+    int firstByte;  // -1: cannot be opened
+  };
+  const Case cases[] = {
+      {"corvid://data/../secret.txt", -1},
+      {"corvid://data/..", -1},
+      {"corvid://data/sub/../../secret.txt", -1},
+      {"corvid://data/./../secret.txt", -1},
+      {"corvid://data//../secret.txt", -1},
+      {"corvid://data/../internal/secret.txt", -1},
+      {"corvid://internal/../secret.txt", -1},
+      {"corvid://data/sub/../a.txt", 'd'},   // back down inside data/
+      {"corvid://data/./a.txt", 'd'},
+      {"corvid://data/..a.txt", -1},         // a name, not a climb: missing here
+  };
+  WriteBytes("data/..b.txt", {'b'});
+  for (const Case& c : cases) {
+    FILE* file = fopenFile(String(c.path), String("rb"));
+    int first = file ? std::fgetc(file) : -1;
+    if (file) std::fclose(file);
+    EXPECT_EQ(first, c.firstByte) << c.path;
+  }
+  FILE* dotted = fopenFile(String("corvid://data/..b.txt"), String("rb"));
+  ASSERT_NE(dotted, nullptr);
+  std::fclose(dotted);
+}
+
 TEST(DataPath, NonAsciiNamesOpenAsUtf8) {
   TempWorkingDir dir;
   mkdir("data", 0755);
@@ -91,3 +130,29 @@ TEST(DataPath, NonAsciiNamesOpenAsUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs ReportMissing and returns what it wrote on standard error.
+std::string Report() {
+  testing::internal::CaptureStderr();
+  rt_data_ReportMissing();
+  return testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+
+// Failed asset names are gathered and reported once, in one line naming the folder.
+TEST(DataPath, MissingAssetsAreReportedOnceInOneLine) {
+  TempWorkingDir dir;
+  EXPECT_EQ(Report(), "");  // nothing noted, nothing said
+  rt_data_NoteMissing(String("corvid://data/common/icons.png"));
+  rt_data_NoteMissing(String("corvid://data/sfx/001.wav"));
+  rt_data_NoteMissing(String("corvid://data/common/icons.png"));  // named once
+  rt_data_NoteMissing(String("./own.png"));                       // outside data/: as given
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(Report(), "Zorblat: could not load from " + std::string(cwd) +
+                          "/data: common/icons.png, sfx/001.wav, ./own.png\n");
+  EXPECT_EQ(Report(), "");  // forgotten once reported
+}

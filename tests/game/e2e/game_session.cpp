@@ -1,6 +1,8 @@
 // GameSession: Xvfb, the game process, xdotool, xwd and strace.
 #include "game_session.h"
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -267,6 +269,25 @@ int GameSession::Close(double seconds) {
   }
   return status;
 }
+
+void GameSession::ReplaceData(bool empty) {
+  std::error_code ignored;
+  std::filesystem::remove(dir_ + "/data", ignored);
+  if (empty) std::filesystem::create_directory(dir_ + "/data", ignored);
+}
+
+int GameSession::Signal(int signal, double seconds) {
+  if (gamePid_ <= 0) return exitStatus_;
+  kill(gamePid_, signal);
+  int status = WaitExit(gamePid_, seconds);
+  if (status != -1) {
+    exitStatus_ = status;
+    gamePid_ = -1;
+  }
+  return status;
+}
+
+std::string GameSession::Errors() { return ReadFile(dir_ + "/stderr.txt"); }
 
 std::string GameSession::Output() { return ReadFile(dir_ + "/stdout.txt"); }
 

@@ -29,6 +29,9 @@ class GameSession {
   // Why the session cannot run here (a missing tool or build product); empty if it can.
   const std::string& unavailable() const { return unavailable_; }
 
+  // Replaces data/ before Start: with an empty directory when `empty`, else with nothing.
+  void ReplaceData(bool empty);
+
   // Starts the game; true once its window is mapped. With trace, file opens are logged.
   // With a window manager (openbox) the window can be iconified and restored.
   bool Start(bool trace, bool windowManager = false);
@@ -57,7 +60,10 @@ class GameSession {
   // Asks the window to close (WM_DELETE_WINDOW) and waits; the exit status, or -1
   // while it still runs. A game that already ended gives its status.
   int Close(double seconds = 10);
+  // Sends a signal to the game and waits like Close.
+  int Signal(int signal, double seconds = 10);
   std::string Output();    // what the game printed on standard output
+  std::string Errors();    // what the game printed on standard error
   std::string OpenedFiles();  // the strace log: one line per openat call
   const std::string& dir() const { return dir_; }
 

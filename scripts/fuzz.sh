@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (tests/fuzz) into build-fuzz/ with clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer, seeds each target's corpus and runs every target for
+# the given number of seconds (default 60; CI passes a few). Fails when any target finds
+# a crash, a leak, a sanitizer report or a broken check; the input is kept under
+# build-fuzz/crashes/<target>/.
+#   bash scripts/fuzz.sh [seconds-per-target] [target...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${1:-60}"
+shift || true
+cd "$root"
+
+bash scripts/install-packages.sh
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DBUILD_TESTING=OFF -DZORBLAT_BENCH=OFF -DZORBLAT_FUZZ=ON > /dev/null
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
+cmake --build "$build" -j 2 --target zorblat_assets "${targets[@]}"
+
+# Our own generated data is the first seed of every file reader.
+data="$build/seed-data"
+if [ ! -f "$data/.generated" ] || [ "$build/tools/assets/zorblat_assets" -nt "$data/.generated" ]; then
+  rm -rf "$data"
+  ASAN_OPTIONS=detect_leaks=0 "$build/tools/assets/zorblat_assets" "$data" > /dev/null
+  touch "$data/.generated"
+fi
+
+# Files made by other tools, taken from installed Debian packages at run time (their
+# licences let us read them, not necessarily ship them), and a few made here by sox and
+# ImageMagick in formats our generator never writes.
+gather() {  # gather <corpus> <max files> <find arguments...>
+  local corpus="$1" count="$2"
+  shift 2
+  find "$@" -type f -size -300k 2> /dev/null | sort | head -n "$count" |
+    while read -r f; do cp -n "$f" "$corpus/$(echo "$f" | tr '/' '_')"; done
+}
+seed() {  # seed <target> <corpus>
+  local corpus="$2"
+  mkdir -p "$corpus"
+  if [ -d "tests/fuzz/corpus/$1" ]; then cp -n tests/fuzz/corpus/"$1"/* "$corpus"/ 2> /dev/null || true; fi
+  case "$1" in
+    wav_fuzz)
+      gather "$corpus" 40 "$data/sfx" -name '*.wav'
+      gather "$corpus" 10 /usr/share/sounds/alsa -name '*.wav'
+      sox -n -r 8000 -c 1 -b 8 "$corpus/sox_u8.wav" synth 0.05 sine 300 2> /dev/null || true
+      sox -n -r 44100 -c 2 -b 24 "$corpus/sox_s24.wav" synth 0.02 sine 300 2> /dev/null || true
+      ;;
+    ogg_fuzz)
+      gather "$corpus" 20 /usr/share/sounds/freedesktop/stereo -name '*.oga'
+      sox -n -r 22050 -c 1 "$corpus/sox_mono.ogg" synth 0.1 sine 440 2> /dev/null || true
+      sox -n -r 44100 -c 2 "$corpus/sox_stereo.ogg" synth 0.1 sine 440 2> /dev/null || true
+      ;;
+    image_fuzz)
+      gather "$corpus" 30 "$data" -name '*.png' -size -20k
+      gather "$corpus" 15 /usr/share/icons/hicolor /usr/share/pixmaps -name '*.png' -size -8k
+      for format in tga bmp gif jpg pnm psd; do
+        convert -size 7x5 gradient:red-blue "$corpus/convert.$format" 2> /dev/null || true
+      done
+      ;;
+    string_load_fuzz)
+      gather "$corpus" 10 /usr/share/common-licenses -size -20k
+      ;;
+  esac
+}
+
+status=0
+summary=()
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  crashes="$build/crashes/$target"
+  mkdir -p "$crashes"
+  seed "$target" "$corpus"
+  log="$build/$target.log"
+  # Standard output is closed for the target (the string reader prints a line per bad
+  # text); the image reader may decode up to 16384 x 16384 x 4 bytes, hence the limits.
+  if ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
+     LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
+     "$build/tests/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=1 \
+       -rss_limit_mb=4096 -malloc_limit_mb=2048 -timeout=25 -print_final_stats=1 \
+       -artifact_prefix="$crashes/" "$corpus" > "$log" 2>&1; then
+    result="no crash"
+  else
+    result="FAILED (see $log)"
+    status=1
+  fi
+  execs="$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -n 1)"
+  summary+=("$target: ${execs:-0} executions in ${seconds} s, corpus $(ls "$corpus" | wc -l) files, $result")
+done
+printf '%s\n' "${summary[@]}"
+exit "$status"
