@@ -1,6 +1,8 @@
 // Data path fixing and scheme-aware file opening.
 #include "platform/data_path.h"
 
+#include "platform/install_paths.h"
+
 namespace {
 
 struct Scheme {
@@ -59,7 +61,9 @@ FILE* fopenFile(const String& path, const String& mode) {
     for (const Scheme& scheme : kSchemes) {
       String prefix(scheme.prefix);
       if (path.StartsWith(prefix)) {
-        resolved = String(scheme.folder) + path.Slice(prefix.Length());
+        // The data folder may belong to an install rather than the working directory.
+        bool data = scheme.folder == kSchemes[0].folder;
+        resolved = String(data ? DataFolder().c_str() : scheme.folder) + path.Slice(prefix.Length());
         known = true;
         break;
       }
