@@ -1,6 +1,7 @@
-# Install layout and the Debian package. The executable goes to bin/ rather than
-# games/: /usr/bin is on every user's PATH (root's and many desktop sessions' PATH
-# lack /usr/games), and the game finds its data from its own prefix either way.
+# Install layout and the Debian package. The executable goes to games/, as Debian's
+# policy asks of a package in the games section (lintian refuses /usr/bin there);
+# Debian's user PATH holds /usr/games, and the game finds its data from its own
+# prefix either way.
 include(GNUInstallDirs)
 
 set(ZORBLAT_DIST ${CMAKE_SOURCE_DIR}/dist)
@@ -23,7 +24,7 @@ add_custom_command(
 add_custom_target(zorblat_install_files ALL
   DEPENDS ${ZORBLAT_ICONS}/256x256/apps/zorblat.png ${ZORBLAT_PACKED}/zorblat.6.gz ${ZORBLAT_PACKED}/changelog.gz)
 
-install(TARGETS zorblat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zorblat RUNTIME DESTINATION games)
 
 # data/ is written beside the sources by scripts/build.sh.
 install(CODE "

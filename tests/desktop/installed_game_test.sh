@@ -14,9 +14,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$scratch/first" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 mv "$scratch/first" "$scratch/moved"
 prefix="$scratch/moved"
-game="$prefix/bin/zorblat"
+game="$prefix/games/zorblat"
 
-for file in bin/zorblat share/applications/zorblat.desktop share/metainfo/org.zorblat.zorblat.metainfo.xml \
+for file in games/zorblat share/applications/zorblat.desktop share/metainfo/org.zorblat.zorblat.metainfo.xml \
             share/man/man6/zorblat.6.gz share/doc/zorblat/copyright; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
