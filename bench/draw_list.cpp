@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "framework/graphics.h"
-#include "host/roots.h"
 #include "game/app.h"
 #include "host/app.h"
 #include "platform/glfw_window.h"
@@ -43,7 +42,7 @@ struct BenchGame : rt_ZAP_MyApp {
     m_SetRot(static_cast<float>((i * 37) % 360));
     m_SetSize(1.5f);
     m_Alpha(0.5f + (i % 5) * 0.1f);
-    m_DrawImg(1 + i % 3, static_cast<float>((i * 53) % 640), static_cast<float>((i * 29) % 480),
+    m_DrawImg(kImageTanks + i % 3, static_cast<float>((i * 53) % 640), static_cast<float>((i * 29) % 480),
               static_cast<float>(i % 16));
   }
   void Rect(int i) {
@@ -78,7 +77,7 @@ struct BenchGame : rt_ZAP_MyApp {
         case 3: Oval(i); break;
         default:
           m_ResetDraw();
-          m_DrawImg(90, static_cast<float>((i * 13) % 600), static_cast<float>((i * 7) % 470), 33 + i % 60);
+          m_DrawImg(kImageFont, static_cast<float>((i * 13) % 600), static_cast<float>((i * 7) % 470), 33 + i % 60);
           break;
       }
     }
@@ -89,16 +88,18 @@ struct BenchGame : rt_ZAP_MyApp {
 void InstallAtlas(BenchGame* game) {
   gxtkSurface* surface = rt_graphics_device->CreateSurface(512, 512);
   rt_graphics_Image* atlas = gc_new<rt_graphics_Image>()->m_Init(surface, 1, 0);
-  game->f_images[90] = atlas->m_GrabImage(0, 0, 32, 32, 128, 1);
-  for (int s = 1; s <= 3; ++s) game->f_images[s] = atlas->m_GrabImage(0, 256 + 32 * (s - 1), 32, 32, 16, 1);
-  game->f_fontSlot = 90;
-  game->f_imageInfo[270] = 7;
-  game->f_imageInfo[271] = 10;
-  game->f_imageInfo[272] = 128;
-  for (int s = 1; s <= 3; ++s) {
-    game->f_imageInfo[3 * s] = 32;
-    game->f_imageInfo[3 * s + 1] = 32;
-    game->f_imageInfo[3 * s + 2] = 16;
+  game->f_images[kImageFont] = atlas->m_GrabImage(0, 0, 32, 32, 128, 1);
+  for (int s = kImageTanks; s <= kImageExplosion; ++s) {
+    game->f_images[s] = atlas->m_GrabImage(0, 256 + 32 * (s - kImageTanks), 32, 32, 16, 1);
+  }
+  game->f_fontSlot = kImageFont;
+  game->f_imageInfo[ZapInfo(kImageFont, kInfoWidth)] = 7;
+  game->f_imageInfo[ZapInfo(kImageFont, kInfoHeight)] = 10;
+  game->f_imageInfo[ZapInfo(kImageFont, kInfoFrames)] = 128;
+  for (int s = kImageTanks; s <= kImageExplosion; ++s) {
+    game->f_imageInfo[ZapInfo(s, kInfoWidth)] = 32;
+    game->f_imageInfo[ZapInfo(s, kInfoHeight)] = 32;
+    game->f_imageInfo[ZapInfo(s, kInfoFrames)] = 16;
   }
 }
 
@@ -137,7 +138,7 @@ Result Measure(BenchGame* game, bool interleaved, int warmup, int frames) {
     r.renderMs.push_back(c2 - c1);
     r.renderWallMs.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
     r.calls += rt_graphics_device->drawCalls - calls0;
-    r.records = game->f_drawCount / 15;
+    r.records = game->f_drawCount / kRecordFloats;
   }
   return r;
 }
@@ -159,9 +160,7 @@ int main(int argc, char** argv) {
   wnd_set_current(window);
 
   // Start-up as the program does, with the benchmark's game in place of the real one.
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   BenchGame* game = gc_new<BenchGame>();
   game->g_new();
   app->InvokeOnCreate();

@@ -1,5 +1,5 @@
 // gxtkInput: key table, character queue, mouse and joystick 0 polling.
-// Relies on host/window.h for the mouse and joystick; holds no platform state itself.
+// Relies on platform/window.h for the mouse and joystick; holds no platform state itself.
 #include "devices/input.h"
 
 #include "platform/window.h"

@@ -1,6 +1,6 @@
 // Sound file decoding for the audio device: a strict little RIFF/WAVE reader and an
 // Ogg Vorbis reader over stb_vorbis (implementation compiled into Debian's libstb).
-// Relies on fopenFile (host/data_path.h) to open data paths.
+// Relies on fopenFile (platform/data_path.h) to open data paths.
 #include "devices/sound_file.h"
 
 #include <cstdio>
@@ -36,7 +36,7 @@ const char* readTag(FILE* file) {
 }
 
 // 2 bytes little-endian, 0..65535; -1 when the file ends before them.
-int readShort(FILE* file) {
+int ReadShort(FILE* file) {
   unsigned char b[2];
   if (std::fread(b, 1, 2, file) != 2) return -1;
   return b[0] | (b[1] << 8);
@@ -44,7 +44,7 @@ int readShort(FILE* file) {
 
 // 4 bytes little-endian; -1 when the file ends before them. Sizes of 2 GiB and more
 // therefore read as negative and are rejected by the chunk checks below.
-int readInt(FILE* file) {
+int ReadInt(FILE* file) {
   unsigned char b[4];
   if (std::fread(b, 1, 4, file) != 4) return -1;
   return static_cast<int>(static_cast<unsigned>(b[0]) | (static_cast<unsigned>(b[1]) << 8) |
@@ -66,17 +66,17 @@ struct WavFormat {
 bool ReadFormat(WavFile& wav, WavFormat* format) {
   FILE* f = wav.file;
   if (std::strcmp(readTag(f), "RIFF") != 0) return false;
-  readInt(f);  // RIFF size: not used
+  ReadInt(f);  // RIFF size: not used
   if (std::strcmp(readTag(f), "WAVE") != 0) return false;
   if (std::strcmp(readTag(f), "fmt ") != 0) return false;
-  int size = readInt(f);
+  int size = ReadInt(f);
   if (!ChunkFits(wav, size)) return false;
-  if (readShort(f) != 1) return false;  // 1 = integer PCM
-  format->channels = readShort(f);
-  format->hertz = readInt(f);
-  readInt(f);    // byte rate: not used
-  readShort(f);  // block alignment: not used
-  format->bits = readShort(f);
+  if (ReadShort(f) != 1) return false;  // 1 = integer PCM
+  format->channels = ReadShort(f);
+  format->hertz = ReadInt(f);
+  ReadInt(f);    // byte rate: not used
+  ReadShort(f);  // block alignment: not used
+  format->bits = ReadShort(f);
   // Frame size is channels * (bits / 8); a zero here would divide by zero later.
   if (format->channels <= 0 || format->bits / 8 <= 0) return false;
   if (size > 16) std::fseek(f, size - 16, SEEK_CUR);
@@ -102,7 +102,7 @@ unsigned char* LoadWav(const String& path, int* length, int* channels, int* form
     const char* tag = readTag(f);
     if (std::feof(f)) break;
     bool isData = std::strcmp(tag, "data") == 0;
-    int size = readInt(f);
+    int size = ReadInt(f);
     if (!ChunkFits(wav, size)) break;
     if (!isData) {
       std::fseek(f, size, SEEK_CUR);

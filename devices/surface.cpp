@@ -5,9 +5,8 @@
 #include <GL/gl.h>
 #include <stb/stb_image.h>
 
-#include <cstdlib>
-
 #include "platform/data_path.h"
+#include "runtime/errors.h"
 
 bool gxtkSurfaceRefuseExactSize = false;
 
@@ -21,7 +20,7 @@ GLenum FormatForDepth(int depth) {
     case 3: return GL_RGB;
     case 4: return GL_RGBA;
   }
-  std::exit(-1);
+  fail("Image with an unsupported channel count");
 }
 
 // Colour channels scaled by the pixel's alpha (the last channel), truncating.

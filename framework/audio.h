@@ -1,9 +1,18 @@
-// rt_audio: the game-facing audio module: loading sounds from data paths and the
-// channel operations, each forwarded to the audio device in rt_audio_device.
+// rt_audio: the game-facing audio module: loaded sounds, loading them from data paths
+// and the channel operations, each forwarded to the audio device in rt_audio_device.
 // Relies on the audio device (devices/audio.h).
 #pragma once
 #include "devices/audio.h"
-#include "framework/audio_sound.h"
+
+// One loaded sample as the game holds it (its sound slots are an Array of these). A
+// null sample plays nothing.
+struct rt_audio_Sound : Object {
+  gxtkSample* f_sample = nullptr;
+
+  rt_audio_Sound* g_new(gxtkSample* sample);
+  rt_audio_Sound* g_new2();  // without a sample
+  void mark() override;
+};
 
 extern gxtkAudio* rt_audio_device;  // set once when the app device is created
 

@@ -1,8 +1,6 @@
 // Drawing through the render device: the context's matrix is validated (sent if it
 // changed) before each device call. Images draw their frame as a sub-rectangle quad,
 // or as the device's whole-surface quad when the image is exactly its surface.
-#include <cstdlib>
-
 #include "framework/graphics.h"
 #include "framework/graphics_matrix.h"
 
@@ -10,7 +8,6 @@ namespace {
 
 [[noreturn]] __attribute__((noinline, cold)) void rt_graphics_FrameIndexError() {
   Error(String("Image frame index out of range"));
-  std::abort();  // Error never returns; this only tells the compiler so
 }
 
 inline rt_graphics_Frame* rt_graphics_FrameOf(rt_graphics_Image* image, int frame) {

@@ -65,17 +65,12 @@ rt_graphics_Image* rt_graphics_Image::m_Grab(int x, int y, int width, int height
   f_frames = Array<rt_graphics_Frame*>(frameCount);
   // Grabbing from a padded source is relative to its inner area.
   rt_graphics_Frame* inner = source->f_frames[0];
-  int cx = x, cy = y;
-  for (int i = 0; i < frameCount; ++i) {
-    if (cx + f_width > source->f_width) {
-      cy += f_height;
-      if (f_width > source->f_width) Error(String("Image frame outside surface"));
-      cx = 0;  // the next row starts at the left edge, not at x
-    }
-    if (cy + f_height > source->f_height) Error(String("Image frame outside surface"));
-    f_frames[i] = gc_new<rt_graphics_Frame>()->g_new(cx + inner->f_left, cy + inner->f_top);
-    cx += f_width;
-  }
+  const bool fits = rt_graphics_WalkFrames(x, y, width, height, frameCount, source->f_width, source->f_height,
+                                           [&](int i, int left, int top) {
+                                             f_frames[i] = gc_new<rt_graphics_Frame>()->g_new(
+                                                 left + inner->f_left, top + inner->f_top);
+                                           });
+  if (!fits) Error(String("Image frame outside surface"));
   m_ApplyFlags(flags);
   return this;
 }

@@ -45,6 +45,33 @@ struct rt_graphics_Image : Object {
   virtual rt_graphics_Image* m_GrabImage(int x, int y, int width, int height, int frameCount, int flags);
 };
 
+// The frame walk of a grab: frames of frameWidth x frameHeight are cut left to right
+// from (x, y) inside an area of areaWidth x areaHeight; a frame that would cross the
+// right edge starts the next row at the left edge (not at x). Calls place(i, left, top)
+// for each frame in turn; returns false at the first frame that does not fit.
+template <class Place>
+bool rt_graphics_WalkFrames(int x, int y, int frameWidth, int frameHeight, int frameCount, int areaWidth,
+                            int areaHeight, Place place) {
+  int cx = x, cy = y;
+  for (int i = 0; i < frameCount; ++i) {
+    if (cx + frameWidth > areaWidth) {
+      cy += frameHeight;
+      if (frameWidth > areaWidth) return false;
+      cx = 0;
+    }
+    if (cy + frameHeight > areaHeight) return false;
+    place(i, cx, cy);
+    cx += frameWidth;
+  }
+  return true;
+}
+
+// Would frameCount frames cut from (0, 0) fit an atlas of the given size?
+inline bool rt_graphics_FramesFit(int atlasWidth, int atlasHeight, int frameWidth, int frameHeight, int frameCount) {
+  return rt_graphics_WalkFrames(0, 0, frameWidth, frameHeight, frameCount, atlasWidth, atlasHeight,
+                                [](int, int, int) {});
+}
+
 // An image of frameCount frames in one row across the file; null when the file is
 // missing or unreadable or the texture cannot be made.
 rt_graphics_Image* rt_graphics_LoadImage(String path, int frameCount, int flags);

@@ -2,18 +2,14 @@
 // device gets the matrix later, when something is drawn (m_Validate).
 #include "framework/graphics_matrix.h"
 
-#include <cstdlib>
-
 #include "framework/graphics.h"
 
 void rt_graphics_MatrixStackOverflow() {
   Error(String("Matrix stack overflow"));
-  std::abort();  // Error never returns; this only tells the compiler so
 }
 
 void rt_graphics_MatrixStackUnderflow() {
   Error(String("Matrix stack underflow"));
-  std::abort();
 }
 
 int rt_graphics_SetMatrix(float ax, float ay, float bx, float by, float tx, float ty) {

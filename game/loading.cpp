@@ -12,28 +12,12 @@ constexpr int kLevel4Above = 1230;
 constexpr int kFontCell = 16;     // font cells are 16 x 16 at level 1
 constexpr int kFontFrames = 128;
 
-// Would frameCount frames of frameWidth x frameHeight, cut row by row, fit in an
-// atlas of the given size? The same walk the graphics module makes when it grabs.
-bool FramesFit(int atlasWidth, int atlasHeight, int frameWidth, int frameHeight, int frameCount) {
-  int cx = 0, cy = 0;
-  for (int i = 0; i < frameCount; ++i) {
-    if (cx + frameWidth > atlasWidth) {
-      cy += frameHeight;
-      if (frameWidth > atlasWidth) return false;
-      cx = 0;
-    }
-    if (cy + frameHeight > atlasHeight) return false;
-    cx += frameWidth;
-  }
-  return true;
-}
-
 // rt_graphics_LoadImage2, except that an atlas too small for its frames gives null
 // like a missing file, instead of stopping the program with a runtime error.
 rt_graphics_Image* LoadFrames(const String& path, int frameWidth, int frameHeight, int frameCount, int flags) {
   rt_graphics_Image* atlas = rt_graphics_LoadImage(path, 1, 0);
   if (!atlas) return nullptr;
-  if (!FramesFit(atlas->f_width, atlas->f_height, frameWidth, frameHeight, frameCount)) return nullptr;
+  if (!rt_graphics_FramesFit(atlas->f_width, atlas->f_height, frameWidth, frameHeight, frameCount)) return nullptr;
   return atlas->m_GrabImage(0, 0, frameWidth, frameHeight, frameCount, flags);
 }
 

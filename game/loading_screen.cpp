@@ -1,8 +1,6 @@
 // The loading screen: two rings of fading dots that turn 16 degrees per loading update
 // around a sun disc, a band and the maker's logo. Recorded into the draw list like
 // every other screen. Relies on the draw helpers and the logical screen size.
-#include <cmath>
-
 #include "framework/math.h"
 #include "game/app.h"
 #include "game/globals.h"
@@ -11,9 +9,6 @@ namespace {
 
 constexpr int kDots = 11;       // per ring, 16 degrees apart
 constexpr int kSpinStep = 16;   // degrees per loading update
-
-float SinDeg(float degrees) { return static_cast<float>(std::sin(static_cast<double>(degrees * D2R))); }
-float CosDeg(float degrees) { return static_cast<float>(std::cos(static_cast<double>(degrees * D2R))); }
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // Bitmap text: m_Text lays out one image record per visible character of the font
 // slot, with alignment, rotation and the two-character line break backslash-n;
 // m_rstr right-aligns numbers for it. Relies on the draw list and the font's sizes.
-#include <cmath>
-
 #include "framework/math.h"
 #include "game/app.h"
 
@@ -13,9 +11,6 @@ constexpr int kLetterN = 110;
 constexpr int kBackslashFrame = 60;   // the backslash glyph
 constexpr int kFirstGlyphChar = 32;   // the font's frame 0 shows character 32
 constexpr int kLastGlyphChar = 159;   // frame 127, the font's last
-
-float SinDeg(float degrees) { return static_cast<float>(std::sin(static_cast<double>(degrees * D2R))); }
-float CosDeg(float degrees) { return static_cast<float>(std::cos(static_cast<double>(degrees * D2R))); }
 
 }  // namespace
 

@@ -22,6 +22,8 @@ struct gxtkApp : gxtkObject {
   virtual gxtkGraphics* GraphicsDevice() { return graphics; }
   virtual gxtkInput* InputDevice() { return input; }
   virtual gxtkAudio* AudioDevice() { return audio; }
+  // A placeholder the host was designed with and nothing ever filled in: no code reads
+  // it (the window's title is set by main), so it keeps the text it was given.
   virtual String AppTitle() { return String("<TODO>"); }
   virtual String LoadState();
   virtual int SaveState(String state);

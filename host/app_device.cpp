@@ -38,14 +38,14 @@ int rt_app_AppDevice::OnUpdate() { return f_app->m_OnUpdate(); }
 int rt_app_AppDevice::OnRender() {
   rt_graphics_BeginRender();
   int result = f_app->m_OnRender();
-  rt_graphics_renderDevice = nullptr;  // the frame is over; nothing may draw now
+  rt_graphics_EndRender();  // the frame is over; nothing may draw now
   return result;
 }
 
 int rt_app_AppDevice::OnLoading() {
   rt_graphics_BeginRender();
   int result = f_app->m_OnLoading();
-  rt_graphics_renderDevice = nullptr;
+  rt_graphics_EndRender();
   return result;
 }
 

@@ -22,7 +22,7 @@ constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 480;
 
 // Sound is optional: each failure is reported and start-up goes on without it.
-void open_audio() {
+void OpenAudio() {
   alcDevice = alcOpenDevice(nullptr);
   if (!alcDevice) {
     std::puts("alcOpenDevice failed");
@@ -43,7 +43,7 @@ void open_audio() {
 
 // Extra gamepad mappings from the option, else the environment. A file that cannot
 // be read or that GLFW refuses is reported, and the built-in mappings stay.
-void add_gamepad_mappings(std::string file) {
+void AddGamepadMappings(std::string file) {
   if (file.empty()) {
     const char* env = std::getenv("ZORBLAT_GAMEPAD_MAPPINGS");
     if (!env || !*env) return;
@@ -76,13 +76,9 @@ int main(int argc, char** argv) {
       break;
   }
 
-  if (!wnd_glfw_init()) {
-    std::puts("glfwInit failed");
-    std::fflush(stdout);
-    std::exit(-1);
-  }
+  if (!wnd_glfw_init()) fail("glfwInit failed");
 
-  add_gamepad_mappings(options.gamepadMappings);
+  AddGamepadMappings(options.gamepadMappings);
 
   int desktopWidth = 0, desktopHeight = 0;
   wnd_glfw_desktop_size(&desktopWidth, &desktopHeight);
@@ -95,7 +91,7 @@ int main(int argc, char** argv) {
   if (options.fullscreen) window->SetFullscreen(true);
   wnd_set_current(window);
 
-  open_audio();
+  OpenAudio();
 
   RunGuarded(argc, argv);
 

@@ -22,6 +22,17 @@ int rt_std_main(int, char**) {
   return 0;
 }
 
+void StartRuntime() {
+  static bool collectorEmptied = false;
+  if (!collectorEmptied) {
+    gc_init1();
+    collectorEmptied = true;
+  }
+  rtInit();
+  rt_roots_Register();
+  gc_mark();
+}
+
 void RunGuarded(int argc, char** argv) {
   try {
     rt_std_main(argc, argv);

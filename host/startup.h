@@ -9,6 +9,12 @@ extern int (*runner)();         // the loop entry; the host stores RunApp here
 // marks the roots and creates the application. Returns before any frame runs.
 int rt_std_main(int argc, char** argv);
 
+// Start-up short of the application, for programs that bring their own (tests and
+// benchmarks): the collector's lists are emptied the first time only, so later runs'
+// objects join them; then every global gets its start value and the roots are
+// registered and marked.
+void StartRuntime();
+
 // Runs the host's frame loop until the window is closed.
 int RunApp();
 

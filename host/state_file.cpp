@@ -18,7 +18,7 @@
 namespace {
 
 // The mode a fresh file gets from fopen; an existing file keeps its own.
-mode_t new_file_mode(const char* path) {
+mode_t NewFileMode(const char* path) {
   struct stat st;
   if (stat(path, &st) == 0) return st.st_mode & 07777;
   mode_t mask = umask(0);
@@ -28,7 +28,7 @@ mode_t new_file_mode(const char* path) {
 
 // Writes all of text and makes sure it reached the file: buffered bytes only fail
 // when flushed, so a write is complete only after flush, sync and close succeed.
-bool write_all(FILE* file, const String& text) {
+bool WriteAll(FILE* file, const String& text) {
   bool ok = text.Save(file);
   if (std::fflush(file) != 0) ok = false;
   if (ok && fsync(fileno(file)) != 0) ok = false;
@@ -42,7 +42,7 @@ int SaveTextFile(const char* path, const String& text) {
   // A file the user made read-only stays as it is.
   if (access(path, W_OK) != 0 && errno != ENOENT) return -1;
 
-  mode_t mode = new_file_mode(path);
+  mode_t mode = NewFileMode(path);
   std::string temp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(&temp[0]);
   if (fd < 0) return -1;
@@ -53,7 +53,7 @@ int SaveTextFile(const char* path, const String& text) {
     unlink(temp.c_str());
     return -1;
   }
-  if (!write_all(file, text)) {
+  if (!WriteAll(file, text)) {
     unlink(temp.c_str());
     return -2;
   }

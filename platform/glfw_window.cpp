@@ -13,7 +13,7 @@
 namespace {
 
 // The monitor whose area holds the point, else the primary one.
-GLFWmonitor* monitor_at(int x, int y) {
+GLFWmonitor* MonitorAt(int x, int y) {
   int count = 0;
   GLFWmonitor** monitors = glfwGetMonitors(&count);
   for (int i = 0; i < count; ++i) {
@@ -25,11 +25,11 @@ GLFWmonitor* monitor_at(int x, int y) {
   return glfwGetPrimaryMonitor();
 }
 
-bool is_fullscreen_toggle(int key, int mods) {
+bool IsFullscreenToggle(int key, int mods) {
   return key == GLFW_KEY_F11 || (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT));
 }
 
-GlfwWindow* owner(GLFWwindow* handle) {
+GlfwWindow* OwnerOf(GLFWwindow* handle) {
   return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(handle));
 }
 
@@ -77,7 +77,7 @@ void GlfwWindow::SetFullscreen(bool on) {
   if (on) {
     glfwGetWindowPos(handle_, &windowedX_, &windowedY_);
     glfwGetWindowSize(handle_, &windowedWidth_, &windowedHeight_);
-    GLFWmonitor* monitor = monitor_at(windowedX_ + windowedWidth_ / 2, windowedY_ + windowedHeight_ / 2);
+    GLFWmonitor* monitor = MonitorAt(windowedX_ + windowedWidth_ / 2, windowedY_ + windowedHeight_ / 2);
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return;
     glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
@@ -173,9 +173,9 @@ int GlfwWindow::JoystickButtons(unsigned char* buttons, int max) {
 // device ignores presses of keys that are already down.
 // The fullscreen keys belong to the window and never reach the game.
 void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int mods) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window) return;
-  if (is_fullscreen_toggle(key, mods)) {
+  if (IsFullscreenToggle(key, mods)) {
     if (action == GLFW_PRESS) window->SetFullscreen(!window->IsFullscreen());
     return;
   }
@@ -184,25 +184,25 @@ void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int mods
 }
 
 void GlfwWindow::CharEvent(GLFWwindow* handle, unsigned int codepoint) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.character) return;
   window->callbacks_.character(static_cast<int>(codepoint), GLFW_PRESS);
 }
 
 void GlfwWindow::MouseButtonEvent(GLFWwindow* handle, int button, int action, int) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.mouseButton) return;
   window->callbacks_.mouseButton(button, action);
 }
 
 void GlfwWindow::SizeEvent(GLFWwindow* handle, int width, int height) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.size) return;
   window->callbacks_.size(width, height);
 }
 
 void GlfwWindow::RefreshEvent(GLFWwindow* handle) {
-  GlfwWindow* window = owner(handle);
+  GlfwWindow* window = OwnerOf(handle);
   if (!window || !window->callbacks_.refresh) return;
   window->callbacks_.refresh();
 }

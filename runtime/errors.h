@@ -10,9 +10,11 @@ extern int dbg_stepmode;
 
 void Print(const String& text);
 void DebugLog(const String& text);
-int Error(const String& message);
+// Reports a non-empty message as a runtime error, then ends the process with status 0
+// (an empty message is a quiet exit). Returns int only to keep the call's design shape.
+[[noreturn]] int Error(const String& message);
 [[noreturn]] void dbg_error(const char* message);
 void dbg_stop();
 [[noreturn]] void dbg_throw(const char* text);
 [[noreturn]] void fail(const char* text);
-void sighandler(int signal);
+[[noreturn]] void sighandler(int signal);

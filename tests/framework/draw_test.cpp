@@ -41,7 +41,7 @@ TEST_F(DrawTest, FrameResetRestoresTheDefaultStateWhateverTheLastFrameLeft) {
 }
 
 TEST_F(DrawTest, DeviceInModeZeroGetsNoFrame) {
-  device->mode = 0;
+  device->reportedMode = 0;
   rt_graphics_BeginRender();
   EXPECT_EQ(rt_graphics_renderDevice, nullptr);
   EXPECT_TRUE(device->Take().empty());

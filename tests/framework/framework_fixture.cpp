@@ -1,5 +1,5 @@
-// The framework tests' fixtures: the recording device, the shared test window and the
-// PNG writer. The window is opened once per test program and kept.
+// The framework tests' fixtures: the recording device's set-up, the shared test window
+// and the PNG writer. The window is opened once per test program and kept.
 #include "framework_fixture.h"
 
 #include <stb/stb_image_write.h>
@@ -7,23 +7,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <sstream>
-
 #include "platform/glfw_window.h"
 
 namespace {
-
-std::string Call(const char* name, std::initializer_list<double> args) {
-  std::ostringstream out;
-  out << name << "(";
-  const char* separator = "";
-  for (double a : args) {
-    out << separator << a;
-    separator = ",";
-  }
-  out << ")";
-  return out.str();
-}
 
 GlfwWindow* TestWindow() {
   static GlfwWindow* window = []() -> GlfwWindow* {
@@ -40,72 +26,11 @@ void FreshContext() {
 
 }  // namespace
 
-int CallLogGraphics::SetColor(float r, float g, float b) {
-  calls.push_back(Call("SetColor", {r, g, b}));
-  return gxtkGraphics::SetColor(r, g, b);
-}
-
-int CallLogGraphics::SetAlpha(float a) {
-  calls.push_back(Call("SetAlpha", {a}));
-  return gxtkGraphics::SetAlpha(a);
-}
-
-int CallLogGraphics::SetBlend(int blend) {
-  calls.push_back(Call("SetBlend", {static_cast<double>(blend)}));
-  return 0;
-}
-
-int CallLogGraphics::SetScissor(int x, int y, int w, int h) {
-  calls.push_back(Call("SetScissor", {static_cast<double>(x), static_cast<double>(y), static_cast<double>(w),
-                                      static_cast<double>(h)}));
-  return 0;
-}
-
-int CallLogGraphics::SetMatrix(float ax_, float ay_, float bx_, float by_, float tx_, float ty_) {
-  calls.push_back(Call("SetMatrix", {ax_, ay_, bx_, by_, tx_, ty_}));
-  return gxtkGraphics::SetMatrix(ax_, ay_, bx_, by_, tx_, ty_);
-}
-
-int CallLogGraphics::Cls(float r, float g, float b) {
-  calls.push_back(Call("Cls", {r, g, b}));
-  return 0;
-}
-
-int CallLogGraphics::DrawRect(float x, float y, float w, float h) {
-  calls.push_back(Call("DrawRect", {x, y, w, h}));
-  return 0;
-}
-
-int CallLogGraphics::DrawLine(float x1, float y1, float x2, float y2) {
-  calls.push_back(Call("DrawLine", {x1, y1, x2, y2}));
-  return 0;
-}
-
-int CallLogGraphics::DrawOval(float x, float y, float w, float h) {
-  calls.push_back(Call("DrawOval", {x, y, w, h}));
-  return 0;
-}
-
-int CallLogGraphics::DrawSurface(gxtkSurface*, float x, float y) {
-  calls.push_back(Call("DrawSurface", {x, y}));
-  return 0;
-}
-
-int CallLogGraphics::DrawSurface2(gxtkSurface*, float x, float y, int srcX, int srcY, int srcW, int srcH) {
-  calls.push_back(Call("DrawSurface2", {x, y, static_cast<double>(srcX), static_cast<double>(srcY),
-                                        static_cast<double>(srcW), static_cast<double>(srcH)}));
-  return 0;
-}
-
-std::vector<std::string> CallLogGraphics::Take() {
-  std::vector<std::string> taken;
-  taken.swap(calls);
-  return taken;
-}
-
 void CallLogTest::SetUp() {
   FreshContext();
-  device = gc_new<CallLogGraphics>();
+  device = gc_new<RecordingGraphics>();
+  device->width = 640;
+  device->height = 480;
   gc_assign(rt_graphics_device, device);
   context = rt_graphics_context;
 }

@@ -1,5 +1,5 @@
-// Shared pieces of the framework tests: a graphics device that records the calls it
-// receives instead of drawing, a real window for the tests that load textures or read
+// Shared pieces of the framework tests: a fixture around the recording graphics device
+// of the test support, a real window for the tests that load textures or read
 // pixels back (under Xvfb), PNG fixtures in a temporary folder, and a check that a call
 // ends the process with a given runtime error.
 #pragma once
@@ -10,31 +10,7 @@
 #include <vector>
 
 #include "framework/graphics.h"
-
-// Records every state and drawing call; draws nothing, so it needs no OpenGL.
-struct CallLogGraphics : gxtkGraphics {
-  std::vector<std::string> calls;
-
-  CallLogGraphics() {
-    width = 640;
-    height = 480;
-  }
-
-  int SetColor(float r, float g, float b) override;
-  int SetAlpha(float a) override;
-  int SetBlend(int blend) override;
-  int SetScissor(int x, int y, int w, int h) override;
-  int SetMatrix(float ax, float ay, float bx, float by, float tx, float ty) override;
-  int Cls(float r, float g, float b) override;
-  int DrawRect(float x, float y, float w, float h) override;
-  int DrawLine(float x1, float y1, float x2, float y2) override;
-  int DrawOval(float x, float y, float w, float h) override;
-  int DrawSurface(gxtkSurface* surface, float x, float y) override;
-  int DrawSurface2(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW, int srcH) override;
-
-  // The calls so far, then forgets them.
-  std::vector<std::string> Take();
-};
+#include "support/recording_graphics.h"
 
 // A fresh context and a recording device as rt_graphics_device, outside any frame.
 class CallLogTest : public ::testing::Test {
@@ -42,7 +18,7 @@ class CallLogTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  CallLogGraphics* device = nullptr;
+  RecordingGraphics* device = nullptr;
   rt_graphics_GraphicsContext* context = nullptr;
 };
 

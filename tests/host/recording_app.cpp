@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "host/roots.h"
 #include "host/startup.h"
 #include "platform/window.h"
 
@@ -86,16 +85,7 @@ int RecordingApp::m_OnRender() {
 }
 
 void HostTest::SetUp() {
-  // The collector's lists are emptied once per process, as start-up does; later
-  // tests' objects simply join them.
-  static bool runtime_started = false;
-  if (!runtime_started) {
-    gc_init1();
-    runtime_started = true;
-  }
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   wnd_set_current(&window);
   collect_log = &log;
   host_collect = logged_collect;

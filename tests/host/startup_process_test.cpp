@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "support/file_helpers.h"
-#include "x11_client.h"
+#include "support/x11_client.h"
 
 namespace {
 

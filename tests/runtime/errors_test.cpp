@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "runtime/errors.h"
 #include "runtime/gc.h"
 #include "runtime/string.h"

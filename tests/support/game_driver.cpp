@@ -2,24 +2,14 @@
 #include "support/game_driver.h"
 
 #include "framework/graphics.h"
-#include "host/roots.h"
 #include "host/app.h"
 #include "host/startup.h"
 
 GameDriver::GameDriver(int width, int height, rt_ZAP_MyApp* (*make)()) {
-  // The collector's lists are emptied once per process, as start-up does; later
-  // drivers' objects simply join them.
-  static bool runtime_started = false;
-  if (!runtime_started) {
-    gc_init1();
-    runtime_started = true;
-  }
   window.width = width;
   window.height = height;
   wnd_set_current(&window);
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   if (make) {
     make()->g_new();
   } else {

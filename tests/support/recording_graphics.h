@@ -1,7 +1,8 @@
-// RecordingGraphics: a graphics device that draws nothing and records every drawing
-// call with the colour, alpha and matrix in force, so tests can see what the
-// framework sent to the device. Needs no OpenGL: the frame bracket is switched off
-// (mode 0) while Mode() still reports a drawing device to the framework.
+// RecordingGraphics: a graphics device that draws nothing and records what the
+// framework sends it, two ways: every drawing call with the colour, alpha and matrix
+// in force (calls), and every state and drawing call as text in order (Take). Needs no
+// OpenGL: the frame bracket is switched off (mode 0) while Mode() still reports a
+// drawing device to the framework.
 #pragma once
 #include <map>
 #include <string>
@@ -25,10 +26,11 @@ struct RecordingGraphics : gxtkGraphics {
   // other, and logs every path asked for.
   std::map<std::string, std::pair<int, int>> files;
   std::vector<std::string> loads;
+  int reportedMode = 1;  // what Mode() tells the framework; 0 = no drawing device
 
   RecordingGraphics();
 
-  int Mode() override { return 1; }
+  int Mode() override { return reportedMode; }
   gxtkSurface* LoadSurface(const String& path) override;
   int Cls(float r, float g, float b) override;
   int SetAlpha(float a) override;
@@ -46,8 +48,13 @@ struct RecordingGraphics : gxtkGraphics {
 
   // The calls of one kind, in order.
   std::vector<Call> Of(const std::string& op) const;
+  // Every call so far as text, e.g. "SetColor(255,0,0)" or "DrawRect(1,2,3,4)"; then
+  // forgets them.
+  std::vector<std::string> Take();
 
  private:
+  std::vector<std::string> log_;
+  void Log(const char* name, std::initializer_list<double> args);
   void Record(const char* op, std::vector<float> args, gxtkSurface* surface = nullptr);
 };
 

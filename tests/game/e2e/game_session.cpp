@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "host/x11_client.h"
+#include "support/x11_client.h"
 #include "process.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Forked children for the tests of terminal paths: pipes for the three standard
 // streams, the input written and closed up front, both outputs collected to the end.
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <poll.h>
 #include <sys/wait.h>

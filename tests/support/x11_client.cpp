@@ -1,5 +1,5 @@
 // X11Client over a run-time loaded libX11.
-#include "x11_client.h"
+#include "support/x11_client.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
