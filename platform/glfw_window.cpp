@@ -5,6 +5,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include "platform/framebuffer_scale.h"
 #include "platform/gamepad_layout.h"
 
 #include <chrono>
@@ -100,7 +101,8 @@ void GlfwWindow::GetSize(int* width, int* height) {
     *width = *height = 0;
     return;
   }
-  glfwGetWindowSize(handle_, width, height);
+  // Framebuffer pixels, which exceed window units on a scaled (HiDPI) desktop.
+  glfwGetFramebufferSize(handle_, width, height);
 }
 
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(handle_); }
@@ -110,7 +112,7 @@ void GlfwWindow::SetCallbacks(const WindowCallbacks& callbacks) {
   glfwSetKeyCallback(handle_, KeyEvent);
   glfwSetCharCallback(handle_, CharEvent);
   glfwSetMouseButtonCallback(handle_, MouseButtonEvent);
-  glfwSetWindowSizeCallback(handle_, SizeEvent);
+  glfwSetFramebufferSizeCallback(handle_, SizeEvent);
   glfwSetWindowRefreshCallback(handle_, RefreshEvent);
 }
 
@@ -135,8 +137,11 @@ void GlfwWindow::Sleep(double seconds) {
 void GlfwWindow::GetMousePos(int* x, int* y) {
   double fx = 0, fy = 0;
   glfwGetCursorPos(handle_, &fx, &fy);
-  *x = static_cast<int>(fx);
-  *y = static_cast<int>(fy);
+  int windowWidth = 0, windowHeight = 0, pixelsWide = 0, pixelsHigh = 0;
+  glfwGetWindowSize(handle_, &windowWidth, &windowHeight);
+  glfwGetFramebufferSize(handle_, &pixelsWide, &pixelsHigh);
+  *x = WindowToFramebuffer(fx, windowWidth, pixelsWide);
+  *y = WindowToFramebuffer(fy, windowHeight, pixelsHigh);
 }
 
 // A joystick GLFW has a gamepad mapping for is read through the standard layout;
