@@ -86,8 +86,14 @@ std::string StateFilePath() {
 
 int SaveStateFile(const std::string& path, const String& text) {
   size_t slash = path.rfind('/');
-  if (slash != std::string::npos && !MakeFolders(path.substr(0, slash + 1))) return -1;
-  return SaveTextFile(path.c_str(), text);
+  if (slash == std::string::npos) return SaveTextFile(path.c_str(), text);
+  if (!MakeFolders(path.substr(0, slash + 1))) return -1;
+  // In the user's folder a fresh file is the owner's alone; an existing one keeps
+  // the mode its owner gave it.
+  bool fresh = access(path.c_str(), F_OK) != 0;
+  int result = SaveTextFile(path.c_str(), text);
+  if (result == 0 && fresh) chmod(path.c_str(), 0600);
+  return result;
 }
 
 int gxtkApp::SaveState(String state) { return SaveStateFile(StateFilePath(), state); }

@@ -42,11 +42,17 @@ TEST(StateLocation, FirstSaveMakesThePrivateFolderAndLoadsBack) {
   struct stat st;
   ASSERT_EQ(stat((xdg + "/zorblat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(PathToUtf8(LoadTextFile(path.c_str())), "hiscore=42");
   EXPECT_EQ(access(kStateFileName, F_OK), -1) << "nothing written in the working folder";
 
-  // A second save replaces the first through the same atomic path.
+  // A second save replaces the first through the same atomic path, keeping a mode
+  // the owner chose.
+  chmod(path.c_str(), 0640);
   ASSERT_EQ(SaveStateFile(path, String("hiscore=43")), 0);
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(PathToUtf8(LoadTextFile(path.c_str())), "hiscore=43");
   EXPECT_EQ(ListDir(xdg + "/zorblat").size(), 1u) << "no temporary file left behind";
 }
