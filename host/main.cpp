@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
+#include "host/command_line.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "host/stop_signals.h"
@@ -38,12 +42,46 @@ void OpenAudio() {
   }
 }
 
+// Extra gamepad mappings from the option, else the environment. A file that cannot
+// be read or that GLFW refuses is reported, and the built-in mappings stay.
+void AddGamepadMappings(std::string file) {
+  if (file.empty()) {
+    const char* env = std::getenv("ZORBLAT_GAMEPAD_MAPPINGS");
+    if (!env || !*env) return;
+    file = env;
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in || !wnd_glfw_add_gamepad_mappings(text.str().c_str())) {
+    std::fprintf(stderr, "zorblat: cannot use the gamepad mappings in %s\n", file.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  LaunchOptions options = ParseCommandLine(argc, argv);
+  switch (options.action) {
+    case LaunchAction::kHelp:
+      std::fputs(UsageText(argv[0]).c_str(), stdout);
+      return kExitInfo;
+    case LaunchAction::kVersion:
+      std::printf("zorblat %s\n", ZORBLAT_VERSION);
+      return kExitInfo;
+    case LaunchAction::kBadUsage:
+      std::fprintf(stderr, "%s: unrecognised option '%s'\n%s", argv[0], options.badOption.c_str(),
+                   UsageText(argv[0]).c_str());
+      return kExitBadUsage;
+    case LaunchAction::kRun:
+      break;
+  }
   // Before any thread exists, so that every thread leaves the stop signals to the watcher.
   InstallStopSignals(wnd_glfw_wake);
+
   if (!wnd_glfw_init()) fail("glfwInit failed");
+
+  AddGamepadMappings(options.gamepadMappings);
 
   int desktopWidth = 0, desktopHeight = 0;
   wnd_glfw_desktop_size(&desktopWidth, &desktopHeight);
@@ -53,6 +91,7 @@ int main(int argc, char** argv) {
   // A desktop smaller than the window gives a negative position, passed on as is.
   window->SetPosition((desktopWidth - kWindowWidth) / 2, (desktopHeight - kWindowHeight) / 2);
   window->SetTitle("Zorblat");
+  if (options.fullscreen) window->SetFullscreen(true);
   wnd_set_current(window);
 
   OpenAudio();

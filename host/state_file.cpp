@@ -8,11 +8,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "host/app.h"
 #include "platform/data_path.h"
+#include "platform/install_paths.h"
 
 namespace {
 
@@ -76,9 +78,33 @@ String LoadTextFile(const char* path) {
   return String::Load(bytes.data(), static_cast<int>(count));
 }
 
-int gxtkApp::SaveState(String state) { return SaveTextFile(kStateFileName, state); }
+std::string StateFilePathFor(bool installed, const char* xdgDataHome, const char* home) {
+  if (!installed) return kStateFileName;
+  std::string folder = UserStateFolder(xdgDataHome, home);
+  // Without a home the working directory is the only place left.
+  if (folder.empty()) return kStateFileName;
+  return folder + kStateFileName;
+}
 
-String gxtkApp::LoadState() { return LoadTextFile(kStateFileName); }
+std::string StateFilePath() {
+  return StateFilePathFor(RunningFromInstall(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+int SaveStateFile(const std::string& path, const String& text) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return SaveTextFile(path.c_str(), text);
+  if (!MakeFolders(path.substr(0, slash + 1))) return -1;
+  // In the user's folder a fresh file is the owner's alone; an existing one keeps
+  // the mode its owner gave it.
+  bool fresh = access(path.c_str(), F_OK) != 0;
+  int result = SaveTextFile(path.c_str(), text);
+  if (result == 0 && fresh) chmod(path.c_str(), 0600);
+  return result;
+}
+
+int gxtkApp::SaveState(String state) { return SaveStateFile(StateFilePath(), state); }
+
+String gxtkApp::LoadState() { return LoadTextFile(StateFilePath().c_str()); }
 
 String gxtkApp::LoadString(String path) {
   FILE* file = fopenFile(path, String("rb"));

@@ -2,11 +2,20 @@
 // Saving replaces the file atomically: a failed write never leaves part of a file.
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "runtime/string.h"
 
 // The state file's name, in the working directory; used unchanged.
 constexpr const char* kStateFileName = ".corvidstate";
+
+// Where the state lives: kStateFileName in the working directory, or in the user's
+// XDG data folder (see UserStateFolder) when the game runs from an install.
+std::string StateFilePathFor(bool installed, const char* xdgDataHome, const char* home);
+std::string StateFilePath();  // for this process, from its environment
+
+// SaveTextFile after creating the file's missing folders, owner-only.
+int SaveStateFile(const std::string& path, const String& text);
 
 // Writes text as UTF-8 to path through a temporary file in the same directory,
 // renamed over path only once every byte reached the disk.

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/install_paths.h"
+
 namespace {
 
 struct Scheme {
@@ -90,7 +92,9 @@ FILE* fopenFile(const String& path, const String& mode) {
         String name = path.Slice(prefix.Length());
         // A scheme's name stays inside its folder, whoever built the name.
         if (ClimbsOut(name)) return nullptr;
-        resolved = String(scheme.folder) + name;
+        // The data folder may belong to an install rather than the working directory.
+        bool data = scheme.folder == kSchemes[0].folder;
+        resolved = String(data ? DataFolder().c_str() : scheme.folder) + name;
         known = true;
         break;
       }
@@ -112,9 +116,11 @@ void rt_data_NoteMissing(const String& path) {
 void rt_data_ReportMissing() {
   std::vector<std::string>& names = MissingNames();
   if (names.empty()) return;
-  std::string folder = kSchemes[0].folder;  // "./data/"
+  std::string folder = DataFolder();  // "./data/" or an install's data folder
   std::vector<char> cwd(4096);
-  if (getcwd(cwd.data(), cwd.size())) folder = std::string(cwd.data()) + folder.substr(1);
+  if (folder.rfind("./", 0) == 0 && getcwd(cwd.data(), cwd.size())) {
+    folder = std::string(cwd.data()) + folder.substr(1);
+  }
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   std::string line = "Zorblat: could not load from " + folder + ": ";
   for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];

@@ -5,11 +5,31 @@
 
 #include <GLFW/glfw3.h>
 
+#include "platform/framebuffer_scale.h"
+#include "platform/gamepad_layout.h"
+
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 namespace {
+
+// The monitor whose area holds the point, else the primary one.
+GLFWmonitor* MonitorAt(int x, int y) {
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitors[i], &mx, &my);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+    if (mode && x >= mx && y >= my && x < mx + mode->width && y < my + mode->height) return monitors[i];
+  }
+  return glfwGetPrimaryMonitor();
+}
+
+bool IsFullscreenToggle(int key, int mods) {
+  return key == GLFW_KEY_F11 || (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT));
+}
 
 GlfwWindow* OwnerOf(GLFWwindow* handle) {
   return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(handle));
@@ -51,6 +71,10 @@ void wnd_glfw_wake() {
   if (libraryUp) glfwPostEmptyEvent();
 }
 
+bool wnd_glfw_add_gamepad_mappings(const char* mappings) {
+  return glfwUpdateGamepadMappings(mappings) == GLFW_TRUE;
+}
+
 GlfwWindow* GlfwWindow::Open(int width, int height) {
   glfwDefaultWindowHints();  // the library's default colour, depth and stencil bits
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
@@ -68,6 +92,22 @@ void GlfwWindow::SetPosition(int x, int y) { glfwSetWindowPos(handle_, x, y); }
 
 void GlfwWindow::SetTitle(const char* title) { glfwSetWindowTitle(handle_, title); }
 
+bool GlfwWindow::IsFullscreen() { return glfwGetWindowMonitor(handle_) != nullptr; }
+
+void GlfwWindow::SetFullscreen(bool on) {
+  if (on == IsFullscreen()) return;
+  if (on) {
+    glfwGetWindowPos(handle_, &windowedX_, &windowedY_);
+    glfwGetWindowSize(handle_, &windowedWidth_, &windowedHeight_);
+    GLFWmonitor* monitor = MonitorAt(windowedX_ + windowedWidth_ / 2, windowedY_ + windowedHeight_ / 2);
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+  } else {
+    glfwSetWindowMonitor(handle_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, 0);
+  }
+}
+
 // Closing only raises the close flag; the window stays until the host lets go.
 bool GlfwWindow::IsOpen() { return !glfwWindowShouldClose(handle_); }
 
@@ -82,7 +122,8 @@ void GlfwWindow::GetSize(int* width, int* height) {
     *width = *height = 0;
     return;
   }
-  glfwGetWindowSize(handle_, width, height);
+  // Framebuffer pixels, which exceed window units on a scaled (HiDPI) desktop.
+  glfwGetFramebufferSize(handle_, width, height);
 }
 
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(handle_); }
@@ -92,7 +133,7 @@ void GlfwWindow::SetCallbacks(const WindowCallbacks& callbacks) {
   glfwSetKeyCallback(handle_, KeyEvent);
   glfwSetCharCallback(handle_, CharEvent);
   glfwSetMouseButtonCallback(handle_, MouseButtonEvent);
-  glfwSetWindowSizeCallback(handle_, SizeEvent);
+  glfwSetFramebufferSizeCallback(handle_, SizeEvent);
   glfwSetWindowRefreshCallback(handle_, RefreshEvent);
 }
 
@@ -117,12 +158,21 @@ void GlfwWindow::Sleep(double seconds) {
 void GlfwWindow::GetMousePos(int* x, int* y) {
   double fx = 0, fy = 0;
   glfwGetCursorPos(handle_, &fx, &fy);
-  *x = static_cast<int>(fx);
-  *y = static_cast<int>(fy);
+  int windowWidth = 0, windowHeight = 0, pixelsWide = 0, pixelsHigh = 0;
+  glfwGetWindowSize(handle_, &windowWidth, &windowHeight);
+  glfwGetFramebufferSize(handle_, &pixelsWide, &pixelsHigh);
+  *x = WindowToFramebuffer(fx, windowWidth, pixelsWide);
+  *y = WindowToFramebuffer(fy, windowHeight, pixelsHigh);
 }
 
+// A joystick GLFW has a gamepad mapping for is read through the standard layout;
+// any other stays on the raw path.
 int GlfwWindow::JoystickAxes(float* axes, int max) {
   if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
+  GLFWgamepadstate pad;
+  if (glfwJoystickIsGamepad(GLFW_JOYSTICK_1) && glfwGetGamepadState(GLFW_JOYSTICK_1, &pad)) {
+    return GamepadAxes(pad, axes, max);
+  }
   int count = 0;
   const float* values = glfwGetJoystickAxes(GLFW_JOYSTICK_1, &count);
   if (!values) return 0;
@@ -133,6 +183,10 @@ int GlfwWindow::JoystickAxes(float* axes, int max) {
 
 int GlfwWindow::JoystickButtons(unsigned char* buttons, int max) {
   if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
+  GLFWgamepadstate pad;
+  if (glfwJoystickIsGamepad(GLFW_JOYSTICK_1) && glfwGetGamepadState(GLFW_JOYSTICK_1, &pad)) {
+    return GamepadButtons(pad, buttons, max);
+  }
   int count = 0;
   const unsigned char* values = glfwGetJoystickButtons(GLFW_JOYSTICK_1, &count);
   if (!values) return 0;
@@ -143,9 +197,15 @@ int GlfwWindow::JoystickButtons(unsigned char* buttons, int max) {
 
 // A repeat counts as another press: it queues another character, and the input
 // device ignores presses of keys that are already down.
-void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int) {
+// The fullscreen keys belong to the window and never reach the game.
+void GlfwWindow::KeyEvent(GLFWwindow* handle, int key, int, int action, int mods) {
   GlfwWindow* window = OwnerOf(handle);
-  if (!window || !window->callbacks_.key) return;
+  if (!window) return;
+  if (IsFullscreenToggle(key, mods)) {
+    if (action == GLFW_PRESS) window->SetFullscreen(!window->IsFullscreen());
+    return;
+  }
+  if (!window->callbacks_.key) return;
   window->callbacks_.key(key, action == GLFW_REPEAT ? GLFW_PRESS : action);
 }
 

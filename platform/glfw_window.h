@@ -16,6 +16,11 @@ class GlfwWindow : public Window {
   void SetPosition(int x, int y);
   void SetTitle(const char* title);
 
+  // Fullscreen on the monitor holding the window's centre, and back to the window's
+  // previous size and position. F11 and Alt+Enter toggle it.
+  void SetFullscreen(bool on);
+  bool IsFullscreen();
+
   bool IsOpen() override;
   bool IsActive() override;
   bool IsIconified() override;
@@ -45,6 +50,7 @@ class GlfwWindow : public Window {
   static void RefreshEvent(GLFWwindow* handle);
 
   GLFWwindow* handle_;
+  int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
   WindowCallbacks callbacks_;
 };
 
@@ -53,3 +59,5 @@ bool wnd_glfw_init();                                  // false when there is no
 void wnd_glfw_desktop_size(int* width, int* height);   // the primary monitor's current mode
 void wnd_glfw_terminate();                             // closes any window still open
 void wnd_glfw_wake();  // makes a waiting WaitEvents return; safe from any thread
+// Adds SDL-format gamepad mapping lines; false when GLFW refuses them.
+bool wnd_glfw_add_gamepad_mappings(const char* mappings);

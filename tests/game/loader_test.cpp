@@ -28,6 +28,8 @@ const Level kLevels[] = {
     {640, 480, 2, 0.5f, "-hd"},  {630, 630, 1, 1.0f, ""},     {631, 100, 2, 0.5f, "-hd"},
     {100, 631, 2, 0.5f, "-hd"},  {1230, 1230, 2, 0.5f, "-hd"}, {1231, 100, 4, 0.25f, "-hd2"},
     {1280, 1280, 4, 0.25f, "-hd2"},
+    // A 640 x 480 window on a desktop scaled by 2: the window reports its framebuffer.
+    {1280, 960, 4, 0.25f, "-hd2"},
 };
 
 TEST_F(LoaderTest, MissingDataDirectoryStillLoadsIn23StepsAtEveryLevel) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app_icon.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
 
@@ -14,11 +15,16 @@ int main(int argc, char** argv) {
       assets::writeContactSheet(argv[3], argv[2]);
       return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+      assets::writeAppIcons(argv[2]);
+      return 0;
+    }
     if (argc != 2 || argv[1][0] == '-') {
       std::fprintf(stderr,
                    "usage: %s <data-folder>                  write every asset below the folder\n"
-                   "       %s --contact-sheet <png> <data-folder>  draw the folder's contact sheet\n",
-                   argv[0], argv[0]);
+                   "       %s --contact-sheet <png> <data-folder>  draw the folder's contact sheet\n"
+                   "       %s --icons <folder>                 draw the desktop icons below the folder\n",
+                   argv[0], argv[0], argv[0]);
       return 2;
     }
     auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,23 @@
+// The player's command line: --help, --version, --fullscreen, --windowed,
+// --gamepad-mappings FILE. Without
+// options the game starts exactly as it always has (windowed, 640 x 480).
+#pragma once
+#include <string>
+
+enum class LaunchAction { kRun, kHelp, kVersion, kBadUsage };
+
+struct LaunchOptions {
+  LaunchAction action = LaunchAction::kRun;
+  bool fullscreen = false;  // the last of --fullscreen and --windowed wins
+  std::string badOption;    // the option refused, for kBadUsage
+  std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
+};
+
+LaunchOptions ParseCommandLine(int argc, const char* const* argv);
+
+// The usage text for --help (standard output) and a bad option (standard error).
+std::string UsageText(const char* program);
+
+// Exit statuses of the informational and refused launches.
+constexpr int kExitInfo = 0;
+constexpr int kExitBadUsage = 2;

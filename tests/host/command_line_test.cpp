@@ -1,0 +1,65 @@
+// The player's command line: which launches run the game, which only inform, and
+// which are refused with the usage.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/command_line.h"
+
+namespace {
+
+LaunchOptions Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "zorblat");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, OptionsChooseTheLaunch) {
+  struct Case {
+    std::vector<const char*> args;
+    LaunchAction action;
+    bool fullscreen;
+    const char* bad;
+    const char* mappings = "";
+  };
+  const Case cases[] = {
+      {{}, LaunchAction::kRun, false, ""},
+      {{"--fullscreen"}, LaunchAction::kRun, true, ""},
+      {{"--windowed"}, LaunchAction::kRun, false, ""},
+      {{"--fullscreen", "--windowed"}, LaunchAction::kRun, false, ""},
+      {{"--windowed", "--fullscreen"}, LaunchAction::kRun, true, ""},
+      {{"--help"}, LaunchAction::kHelp, false, ""},
+      {{"-h"}, LaunchAction::kHelp, false, ""},
+      {{"--version"}, LaunchAction::kVersion, false, ""},
+      // The first of help and version wins, and ends the parsing before a bad word.
+      {{"--version", "--help"}, LaunchAction::kVersion, false, ""},
+      {{"--help", "--bogus"}, LaunchAction::kHelp, false, ""},
+      {{"--bogus"}, LaunchAction::kBadUsage, false, "--bogus"},
+      {{"--fullscreen", "-x"}, LaunchAction::kBadUsage, true, "-x"},
+      {{"savegame.txt"}, LaunchAction::kBadUsage, false, "savegame.txt"},
+      {{"--Fullscreen"}, LaunchAction::kBadUsage, false, "--Fullscreen"},
+      {{""}, LaunchAction::kBadUsage, false, ""},
+      {{"--gamepad-mappings", "pads.txt", "--fullscreen"}, LaunchAction::kRun, true, "", "pads.txt"},
+      // The option without its file is refused rather than taking nothing.
+      {{"--gamepad-mappings"}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    LaunchOptions options = Parse(c.args);
+    EXPECT_EQ(options.action, c.action) << shown;
+    EXPECT_EQ(options.fullscreen, c.fullscreen) << shown;
+    EXPECT_EQ(options.badOption, c.bad) << shown;
+    EXPECT_EQ(options.gamepadMappings, c.mappings) << shown;
+  }
+}
+
+TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
+  std::string usage = UsageText("/opt/bin/zorblat");
+  EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;
+  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(UsageText(nullptr).rfind("Usage: zorblat ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+// The desktop icon: the player's yellow tank on a round green badge, drawn at each
+// size the desktop's icon theme asks for.
+#pragma once
+#include <string>
+
+namespace assets {
+
+// Writes <folder>/<size>x<size>/apps/zorblat.png for 32, 64, 128 and 256 pixels:
+// the hicolor theme's own layout, so the folder installs as it stands.
+void writeAppIcons(const std::string& folder);
+
+}  // namespace assets
