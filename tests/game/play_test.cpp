@@ -233,7 +233,7 @@ TEST_F(PlayTest, ClickOnThePauseButtonPausesAndDoesNotDrive) {
 TEST_F(PlayTest, WhilePausedBagsFlyOnButNobodyIsControlled) {
   LandPlayer();
   PutTank(10, 2, 320, 100);
-  game->f_paused = 1;
+  game->m_Pause();  // as the pause key does: the menu slides in and stays
   PutBag(0, kPlayer, 320, 140, 0, 42);  // flying up at the computer tank
   driver.KeyDown(38);
   for (int i = 0; i < 4; ++i) driver.Frame();
