@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-apps xdotool openbox imagemagick
   sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()
