@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/state_file.h"
 #include "support/game_driver.h"
 #include "support/temp_working_dir.h"
 
@@ -421,15 +422,16 @@ TEST_F(SavingTest, GarbageAndHugeFilesNeverCrashOrCostAValidSection) {
   const std::string text = SaveText();
   Snapshot full(game);
 
-  // Whatever follows the last field is never read.
+  // Whatever follows the last field is never read, up to the host's size limit.
   struct Tail {
     std::string bytes;
     const char* firstLine;
   };
+  const size_t room = kMaxStateFileBytes - text.size();
   const Tail tails[] = {
-      {std::string(4 << 20, '|'), ""},
-      {std::string(4 << 20, '7'), ""},
-      {"|" + std::string(1 << 20, '\0') + "|||\xFF\xFE", "Invalid UTF-8!\n"},
+      {std::string(room, '|'), ""},
+      {std::string(room, '7'), ""},
+      {"|" + std::string(room - 6, '\0') + "|||\xFF\xFE", "Invalid UTF-8!\n"},
   };
   for (const Tail& tail : tails) {
     EXPECT_EQ(LoadBytes(text + tail.bytes), tail.firstLine + std::string(kAllLoaded));
@@ -438,11 +440,13 @@ TEST_F(SavingTest, GarbageAndHugeFilesNeverCrashOrCostAValidSection) {
     EXPECT_EQ(now.flags, full.flags);
     for (int r = 0; r < 3; ++r) EXPECT_EQ(now.tables[r], full.tables[r]);
   }
-  // A single huge number and a huge run of separators.
+  // A file past the limit is not read at all: it loads as a fresh start would.
+  EXPECT_EQ(LoadBytes(text + std::string(room + 1, '|')), "");
+  EXPECT_EQ(Snapshot(game).settings, DefaultSettings());
   EXPECT_EQ(LoadBytes(std::string(8 << 20, '9')), "");
   EXPECT_EQ(Snapshot(game).settings, DefaultSettings());
   // Empty parts read as 0, and zeros sum to 0.
-  EXPECT_EQ(LoadBytes(std::string(8 << 20, '|')), kAllLoaded);
+  EXPECT_EQ(LoadBytes(std::string(kMaxStateFileBytes, '|')), kAllLoaded);
   EXPECT_EQ(game->f_settings[5], 0);
 
   // Random bytes, with and without many separators: any line printed is one of ours.
