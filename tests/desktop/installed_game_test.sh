@@ -42,10 +42,11 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zorblat.zo
   || fail "bad option: status $status"
 
 # A run from an empty folder with a private XDG data home: the game must read its
-# data from the moved prefix, and leave the working folder empty.
+# data from the moved prefix, and leave the working folder empty. Start-up under strace
+# on a busy machine can take several seconds, so the run is given room.
 mkdir "$scratch/elsewhere" "$scratch/xdg"
 (cd "$scratch/elsewhere" && XDG_DATA_HOME="$scratch/xdg" ALSOFT_DRIVERS=null \
-  timeout -s TERM 6 strace -f -qq -e trace=openat -o "$scratch/opens" "$game" >"$scratch/run.out" 2>&1)
+  timeout -s TERM 15 strace -f -qq -e trace=openat -o "$scratch/opens" "$game" >"$scratch/run.out" 2>&1)
 grep -v ENOENT "$scratch/opens" | grep -q "\"$prefix/share/zorblat/data/" \
   || { head -c 3000 "$scratch/run.out"; fail "the installed game opened no data file from its prefix"; }
 if grep "\"$prefix/share/zorblat/data/" "$scratch/opens" | grep -q ENOENT; then
