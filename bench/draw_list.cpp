@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/driver_runs.h"
+#include "bench/frame_timing.h"
 #include "framework/graphics.h"
 #include "game/app.h"
 #include "host/app.h"
@@ -104,18 +105,6 @@ void InstallAtlas(BenchGame* game) {
     game->f_imageInfo[ZapInfo(s, kInfoHeight)] = 32;
     game->f_imageInfo[ZapInfo(s, kInfoFrames)] = 16;
   }
-}
-
-double ThreadCpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Result {

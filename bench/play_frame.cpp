@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "full_load.h"
+#include "bench/frame_timing.h"
+#include "bench/full_load.h"
 #include "host/app.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
@@ -24,18 +25,6 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr double kBudgetMs = 1000.0 / 60;
-
-double ThreadCpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // The game reads data/ below the working directory.
 void EnterDataParent() {

@@ -8,16 +8,9 @@
 #include <unistd.h>
 
 #include "platform/glfw_window.h"
+#include "support/test_window.h"
 
 namespace {
-
-GlfwWindow* TestWindow() {
-  static GlfwWindow* window = []() -> GlfwWindow* {
-    if (!wnd_glfw_init()) return nullptr;
-    return GlfwWindow::Open(640, 480);
-  }();
-  return window;
-}
 
 void FreshContext() {
   gc_assign(rt_graphics_context, gc_new<rt_graphics_GraphicsContext>());
@@ -41,7 +34,7 @@ void CallLogTest::TearDown() {
 }
 
 void WindowTest::SetUp() {
-  GlfwWindow* window = TestWindow();
+  GlfwWindow* window = SharedTestWindow();
   ASSERT_NE(window, nullptr) << "no window: run under xvfb-run";
   wnd_set_current(window);
   FreshContext();

@@ -5,22 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "created_game_fixture.h"
 #include "game/globals.h"
-#include "support/game_driver.h"
-#include "support/temp_working_dir.h"
 
 namespace {
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public CreatedGameTest {
  protected:
-  TempWorkingDir dir;
-  GameDriver driver;  // 640 x 480: one window pixel per logical pixel
-  rt_ZAP_MyApp* game = nullptr;
-
   void SetUp() override {
-    driver.Create();
+    CreatedGameTest::SetUp();
     driver.FinishLoading();
-    game = driver.game;
   }
 };
 

@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "created_game_fixture.h"
 #include "host/state_file.h"
-#include "support/game_driver.h"
-#include "support/temp_working_dir.h"
 
 namespace {
 
@@ -95,17 +94,8 @@ std::vector<int> DefaultSettings() {
   return s;
 }
 
-class SavingTest : public ::testing::Test {
+class SavingTest : public CreatedGameTest {
  protected:
-  TempWorkingDir dir;
-  GameDriver driver;
-  rt_ZAP_MyApp* game = nullptr;
-
-  void SetUp() override {
-    driver.Create();
-    game = driver.game;
-  }
-
   // Puts the fields back as creation leaves them before loading.
   void ResetFields() {
     for (int i = 0; i < kSettings; ++i) game->f_settings[i] = 0;

@@ -10,16 +10,9 @@
 #include "framework/audio.h"
 #include "host/app_device.h"
 #include "platform/glfw_window.h"
+#include "support/test_window.h"
 
 namespace {
-
-GlfwWindow* TestWindow() {
-  static GlfwWindow* window = []() -> GlfwWindow* {
-    if (!wnd_glfw_init()) return nullptr;
-    return GlfwWindow::Open(640, 480);
-  }();
-  return window;
-}
 
 void MakeDirs(const std::string& path) {
   for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
@@ -123,7 +116,7 @@ void PlayerTest::PlayRows(int rows) {
 // ---- LoaderTest ----
 
 void LoaderTest::SetUp() {
-  GlfwWindow* window = TestWindow();
+  GlfwWindow* window = SharedTestWindow();
   ASSERT_NE(window, nullptr) << "no window: run under xvfb-run";
   wnd_set_current(window);
   device = gc_new<gxtkGraphics>();
