@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool openbox imagemagick
   sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: cpack builds it into a scratch folder; it must hold the game
 # in /usr/games with its data, desktop entry and icons, name the shared libraries
-# it links as dependencies, and pass lintian without errors (when lintian is here).
+# it links as dependencies, and pass lintian without errors.
 # Usage: debian_package_test.sh <build-dir>
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -26,11 +26,13 @@ for file in ./usr/games/zorblat ./usr/share/applications/zorblat.desktop \
 done
 grep -q '^\./usr/share/zorblat/data/.' <<<"$contents" || fail "package holds no data"
 
+# scripts/install-packages.sh brings lintian; a machine without it fails here rather
+# than passing a package nobody checked.
 if command -v lintian >/dev/null; then
   lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log"; fail "lintian"; }
   grep '^E:' "$scratch/lintian.log"
 else
-  echo "lintian is not installed: package checked without it"
+  fail "lintian is not installed (scripts/install-packages.sh installs it)"
 fi
 
 [ $failures -eq 0 ] && echo "debian package: all checks passed"
