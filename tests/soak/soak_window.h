@@ -4,7 +4,10 @@
 //    waiting, so the loop runs one update per frame as fast as frames complete;
 //  - the player: key and button events queued by the soak are delivered through the
 //    host's own window callbacks inside PollEvents, where real events arrive, and the
-//    pointer position is the one the soak last set;
+//    pointer position is the one the soak last set. In-process rather than through the
+//    X server (xdotool), so that each input lands before a known update whatever the
+//    load, and through the callbacks rather than the input device, so that the host's
+//    key translation and event handling are part of what is soaked;
 //  - the user at the window manager: resizes, and iconify followed by a restore after
 //    a short real pause. The loop's waits (only while suspended) poll rather than
 //    block, since nobody else would ever wake them.
