@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -15,6 +16,8 @@ struct Case {
   std::vector<long> samples;
   bool growing;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class GrowthRuleTest : public ::testing::TestWithParam<Case> {};
 
