@@ -92,6 +92,15 @@ void GlfwWindow::SetPosition(int x, int y) { glfwSetWindowPos(handle_, x, y); }
 
 void GlfwWindow::SetTitle(const char* title) { glfwSetWindowTitle(handle_, title); }
 
+void GlfwWindow::SetSize(int width, int height) { glfwSetWindowSize(handle_, width, height); }
+
+void GlfwWindow::Iconify() { glfwIconifyWindow(handle_); }
+
+void GlfwWindow::Restore() {
+  glfwRestoreWindow(handle_);
+  glfwFocusWindow(handle_);
+}
+
 bool GlfwWindow::IsFullscreen() { return glfwGetWindowMonitor(handle_) != nullptr; }
 
 void GlfwWindow::SetFullscreen(bool on) {

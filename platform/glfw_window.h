@@ -15,6 +15,13 @@ class GlfwWindow : public Window {
 
   void SetPosition(int x, int y);
   void SetTitle(const char* title);
+  // What a user does with the window manager, for programs that drive the window
+  // themselves (the soak): a new size, and iconify and restore. Under X11 iconify
+  // needs a window manager; restore also asks for the input focus, which a click on
+  // the task bar would give.
+  void SetSize(int width, int height);
+  void Iconify();
+  void Restore();
 
   // Fullscreen on the monitor holding the window's centre, and back to the window's
   // previous size and position. F11 and Alt+Enter toggle it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/app.h"
 #include "game/globals.h"
 #include "game/headings.h"
 #include "game/play_numbers.h"
@@ -41,28 +42,28 @@ int AutoPlayer::Between(int lo, int hi) { return lo + static_cast<int>(Next() % 
 void AutoPlayer::Hold(int key, bool down) {
   const bool held = held_.count(key) != 0;
   if (down && !held) {
-    driver_.KeyDown(key);
+    port_.KeyDown(key);
     held_.insert(key);
   } else if (!down && held) {
-    driver_.KeyUp(key);
+    port_.KeyUp(key);
     held_.erase(key);
   }
 }
 
 void AutoPlayer::ReleaseAll() {
   for (int key : std::set<int>(held_)) Hold(key, false);
-  if (mouseDown_) driver_.MouseUp();
+  if (mouseDown_) port_.MouseUp();
   mouseDown_ = false;
   gesture_ = Gesture::kNone;
 }
 
 void AutoPlayer::Pointer(float x, float y) {
-  const float scale = driver_.game->f_scaleX > 0 ? driver_.game->f_scaleX : 1.0f;
-  driver_.MouseMove(static_cast<int>(x * scale), static_cast<int>(y * scale));
+  const float scale = port_.Game()->f_scaleX > 0 ? port_.Game()->f_scaleX : 1.0f;
+  port_.MouseMove(static_cast<int>(x * scale), static_cast<int>(y * scale));
 }
 
 void AutoPlayer::Step() {
-  rt_ZAP_MyApp* game = driver_.game;
+  rt_ZAP_MyApp* game = port_.Game();
   if (game->f_loadStep > 0) return;
   if (game->f_mode == kModeMenu) {
     MenuStep();
@@ -83,7 +84,7 @@ void AutoPlayer::MenuStep() {
 }
 
 void AutoPlayer::PlayStep() {
-  rt_ZAP_MyApp* game = driver_.game;
+  rt_ZAP_MyApp* game = port_.Game();
   if (mayPause && game->f_paused == 0 && Chance(5000)) {
     Hold(kEscape, true);
     return;
@@ -179,10 +180,10 @@ void AutoPlayer::PlayStep() {
 // A move gesture holds the button on a point; an aim gesture presses on the tank,
 // drags toward the enemy and lets go.
 void AutoPlayer::GestureStep() {
-  rt_ZAP_MyApp* game = driver_.game;
+  rt_ZAP_MyApp* game = port_.Game();
   for (int key : {kCursorLeft, kCursorUp, kCursorRight, kCursorDown, kSpace}) Hold(key, false);
   if (gestureLeft_-- <= 0) {
-    if (mouseDown_) driver_.MouseUp();
+    if (mouseDown_) port_.MouseUp();
     mouseDown_ = false;
     gesture_ = Gesture::kNone;
     return;
@@ -195,7 +196,7 @@ void AutoPlayer::GestureStep() {
     Pointer(aimX_, aimY_);
   }
   if (!mouseDown_) {
-    driver_.MouseDown();
+    port_.MouseDown();
     mouseDown_ = true;
   }
 }

@@ -13,14 +13,15 @@
 #pragma once
 #include "game/app.h"
 #include "support/fake_window.h"
+#include "support/player_port.h"
 #include "support/recording_graphics.h"
 
-class GameDriver {
+class GameDriver : public PlayerPort {
  public:
   // make, when given, constructs the game object instead of rtMain (a test subclass
   // that overrides some of the game's operations).
   explicit GameDriver(int width = 640, int height = 480, rt_ZAP_MyApp* (*make)() = nullptr);
-  ~GameDriver();
+  ~GameDriver() override;
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
 
@@ -32,17 +33,18 @@ class GameDriver {
   int FinishLoading(int maxUpdates = 100);
 
   // Input between updates.
-  void KeyDown(int key);
-  void KeyUp(int key);
+  void KeyDown(int key) override;
+  void KeyUp(int key) override;
   void Char(int character);
-  void MouseMove(int x, int y);
-  void MouseDown() { KeyDown(1); }
-  void MouseUp() { KeyUp(1); }
+  void MouseMove(int x, int y) override;
+  void MouseDown() override { KeyDown(kKeyCodeMouseLeft); }
+  void MouseUp() override { KeyUp(kKeyCodeMouseLeft); }
   // Joystick 0: axis values -1..1 and pressed buttons, polled at the next update.
   void Joystick(float x, float y);
   void Resize(int width, int height);
 
   gxtkInput* input() const;
+  rt_ZAP_MyApp* Game() override { return game; }
 
   FakeWindow window;
   rt_ZAP_MyApp* game = nullptr;
