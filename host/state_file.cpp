@@ -68,14 +68,20 @@ int SaveTextFile(const char* path, const String& text) {
 String LoadTextFile(const char* path) {
   FILE* file = std::fopen(path, "rb");
   if (!file) return String();
-  // Read one byte past the limit to tell a full-sized file from an oversized one; the
-  // size is not asked first, since a device or pipe in the file's place reports none.
-  std::vector<unsigned char> bytes(kMaxStateFileBytes + 1);
-  size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
+  // Read in blocks until the end or past the limit, which tells a full-sized file from
+  // an oversized one; the size is not asked first, since a device or pipe in the file's
+  // place reports none. The buffer grows with the file: a real state costs a block.
+  std::vector<unsigned char> bytes;
+  unsigned char block[4096];
+  bool oversized = false;
+  for (size_t n; !oversized && (n = std::fread(block, 1, sizeof block, file)) > 0;) {
+    oversized = bytes.size() + n > kMaxStateFileBytes;
+    if (!oversized) bytes.insert(bytes.end(), block, block + n);
+  }
   bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed || count > kMaxStateFileBytes) return String();
-  return String::Load(bytes.data(), static_cast<int>(count));
+  if (failed || oversized) return String();
+  return String::Load(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 std::string StateFilePathFor(bool installed, const char* xdgDataHome, const char* home) {

@@ -2,8 +2,10 @@
 // loads the song image; steps 2-9, 12-19 and 21-23 load instrument samples; steps
 // 5-67 each decode one pattern by drawing its frame over an opaque square and reading
 // the pixels back, which is why the loader runs only while a frame is rendered.
+// A song image too small for every pattern frame counts as missing.
 #include "host/app_device.h"
 #include "music/player.h"
+#include "music/song_pixels.h"
 
 namespace {
 
@@ -18,13 +20,22 @@ String DrumFile(int kit, int pad) { return String("inst/d") + String(kit) + Stri
 
 String ToneFile(const char* kind, int instrument) { return String("inst/") + String(kind) + String(instrument) + String(".wav"); }
 
+// The song image cut into its pattern frames, handles centred; null when the file is
+// missing or unreadable, or too small to hold every frame (cutting frames past its edge
+// would stop the program with a runtime error over a damaged data file).
+rt_graphics_Image* LoadSongImage(const String& name) {
+  rt_graphics_Image* atlas = rt_graphics_LoadImage(name, 1, 0);
+  if (!atlas || !kv::SongImageFits(atlas->f_width, atlas->f_height)) return nullptr;
+  return atlas->m_GrabImage(0, 0, kv::kFrameSize, kv::kFrameSize, kv::kPatterns, rt_graphics_Image::CentreHandle);
+}
+
 }  // namespace
 
 int rt_VERoraru_KVPlayer::m_KV_LoadChunk() {
   const int s = f_chunkStep;
   if (s == 1) {
     DebugLog(String("Music File : ") + f_songFile);
-    gc_assign(f_songImage, rt_graphics_LoadImage2(f_songFile, kv::kFrameSize, kv::kFrameSize, kv::kPatterns, 1));
+    gc_assign(f_songImage, LoadSongImage(f_songFile));
   }
   if (s >= kFirstKitAStep && s < kFirstKitAStep + kPads) {
     const int pad = s - kFirstKitAStep + 1;
@@ -62,16 +73,8 @@ void rt_VERoraru_KVPlayer::DecodePattern(int pattern, int step) {
   rt_graphics_DrawImage(f_songImage, size / 2, size / 2, pattern);
   rt_graphics_ReadPixels(pixels, 0, 0, size, size, 0, size);
 
-  for (int y = 0; y < kv::kRows; ++y) {
-    for (int v = 0; v < kv::kVoiceColumns; ++v) {
-      for (int k = 0; k < kv::kFields; ++k) {
-        const int value = (pixels[size * y + kv::kFields * v + k] & 255) >> 3;
-        f_song[kv::SongIndex(pattern, v, y, k)] = value;
-        if (value != 0) {
-          Print(String(y) + String(":") + String(v) + String(":") + String(step));
-          f_lastPattern[v] = pattern;
-        }
-      }
-    }
-  }
+  kv::DecodeFramePixels(pixels.Data(), pixels.Length(), pattern, f_song.Data(), [&](int row, int voice) {
+    Print(String(row) + String(":") + String(voice) + String(":") + String(step));
+    f_lastPattern[voice] = pattern;
+  });
 }

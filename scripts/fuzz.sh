@@ -25,7 +25,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for source in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
-cmake --build "$build" -j 2 --target zorblat_assets "${targets[@]}"
+cmake --build "$build" -j 2 --target zorblat_assets song_image_seeds "${targets[@]}"
 
 # Our own generated data is the first seed of every file reader.
 data="$build/seed-data"
@@ -69,6 +69,12 @@ seed() {  # seed <target> <corpus>
       ;;
     string_load_fuzz)
       gather "$corpus" 10 /usr/share/common-licenses -size -20k
+      ;;
+    song_image_fuzz)
+      # Each pattern frame of our songs as the loader reads it back.
+      for song in "$data"/music/*.png; do
+        ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/song_image_seeds" "$song" "$corpus"
+      done
       ;;
   esac
 }

@@ -359,8 +359,9 @@ TEST_F(SavingTest, ForeignEncodingsAndOddCharactersStillLoad) {
   const std::string text = SaveText();
   Snapshot full(game);
 
-  std::string utf16 = "\xFF\xFE";
+  std::string utf16 = "\xFF\xFE", utf16be = "\xFE\xFF";
   for (char c : text) utf16 += std::string(1, c) + '\0';
+  for (char c : text) utf16be += std::string(1, '\0') + c;
   struct Case {
     const char* name;
     std::string bytes;
@@ -369,6 +370,7 @@ TEST_F(SavingTest, ForeignEncodingsAndOddCharactersStillLoad) {
   const Case cases[] = {
       {"a stray 8-bit byte after the text", text + "\xE9", "Invalid UTF-8!\n"},
       {"UTF-16 with its byte-order mark", utf16, ""},
+      {"UTF-16 big-endian with its byte-order mark", utf16be, ""},
       {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + text, ""},
       {"Windows line ending", text + "\r\n", ""},
   };
@@ -386,10 +388,12 @@ TEST_F(SavingTest, ForeignEncodingsAndOddCharactersStillLoad) {
 // overflow: out-of-range digits stop at the nearer end of the 32-bit range.
 TEST_F(SavingTest, OddNumbersInASectionAreReadSafely) {
   struct Case {
-    const char* field;
+    std::string field;
     int value;
   };
   const Case cases[] = {
+      {std::string("4\0" "2", 3), 4},  // a zero byte ends the number, as it ends a C string
+      {std::string("\0" "42", 3), 0},
       {"  42", 42},        {"+42", 42},         {"42abc", 42},         {"abc", 0},
       {"", 0},             {"-0", 0},           {"\t-17x9", -17},      {"2147483647", INT32_MAX},
       {"2147483648", INT32_MAX}, {"-2147483648", INT32_MIN}, {"-2147483649", INT32_MIN},
@@ -430,6 +434,15 @@ TEST_F(SavingTest, GarbageAndHugeFilesNeverCrashOrCostAValidSection) {
     EXPECT_EQ(now.flags, full.flags);
     for (int r = 0; r < 3; ++r) EXPECT_EQ(now.tables[r], full.tables[r]);
   }
+  // The limit counts the file's bytes, whatever their encoding.
+  std::string wide = "\xFF\xFE";
+  for (char c : text) wide += std::string(1, c) + '\0';
+  while (wide.size() < kMaxStateFileBytes) wide += std::string("|\0", 2);
+  ASSERT_EQ(wide.size(), kMaxStateFileBytes);
+  EXPECT_EQ(LoadBytes(wide), kAllLoaded);
+  EXPECT_EQ(Snapshot(game).tables[2], full.tables[2]);
+  EXPECT_EQ(LoadBytes(wide + "|"), "");
+  EXPECT_EQ(Snapshot(game).settings, DefaultSettings());
   // A file past the limit is not read at all: it loads as a fresh start would.
   EXPECT_EQ(LoadBytes(text + std::string(room + 1, '|')), "");
   EXPECT_EQ(Snapshot(game).settings, DefaultSettings());

@@ -194,6 +194,35 @@ TEST_F(SongLoaderTest, MissingSongLeavesTheSongAsItWasAndLoadingEnds) {
   EXPECT_TRUE(audio->loads.empty());
 }
 
+// An image too small for every frame counts as missing: loading ends as usual and the
+// song stays as it was, where cutting frames past its edge would stop the program.
+TEST_F(SongLoaderTest, ASongImageTooSmallForEveryFrameCountsAsMissing) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"seven rows of eight frames", 512, 448, false},
+      {"one row of 63 frames", 4032, 64, false},
+      {"one row a pixel too low", 4096, 63, false},
+      {"one row of 64 frames", 4096, 64, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int cell = kv::SongIndex(0, 0, 0, 0);
+    player->f_song[cell] = 17;
+    // Every frame has note 9 in its first cell.
+    WriteData(kSongName, SongPng([](int, int x, int y) { return FieldPixel(x == 0 && y == 0 ? 9 : 0); },
+                                 c.width, c.height));
+    StartLoading(kSongName);
+    EXPECT_EQ(LoadAll(), 24);
+    EXPECT_EQ(player->f_songImage != nullptr, c.decodes);
+    EXPECT_EQ(player->f_song[cell], c.decodes ? 9 : 17);
+    EXPECT_EQ(player->f_song[kv::SongIndex(62, 0, 0, 0)], c.decodes ? 9 : 0);
+  }
+}
+
 TEST_F(SongLoaderTest, StartedSongPlaysOnceLoadedFromItsFirstBar) {
   WriteData(kSongName, SongPng([](int f, int x, int y) {
     // The lead (voice 2) plays note 13 on row 0 of pattern 0.

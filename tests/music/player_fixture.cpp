@@ -146,13 +146,14 @@ void LoaderTest::WriteData(const std::string& name, const std::vector<unsigned c
 
 // ---- Files ----
 
-std::vector<unsigned char> SongPng(const std::function<uint32_t(int frame, int x, int y)>& paint) {
-  const int size = 512, framesPerRow = 8, frame = 64;
-  std::vector<unsigned char> rgba(size * size * 4);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
+std::vector<unsigned char> SongPng(const std::function<uint32_t(int frame, int x, int y)>& paint, int width,
+                                   int height) {
+  const int frame = 64, framesPerRow = width / frame;
+  std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       uint32_t argb = paint((y / frame) * framesPerRow + x / frame, x % frame, y % frame);
-      unsigned char* p = &rgba[(y * size + x) * 4];
+      unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
       p[0] = argb >> 16 & 255;
       p[1] = argb >> 8 & 255;
       p[2] = argb & 255;
@@ -165,7 +166,7 @@ std::vector<unsigned char> SongPng(const std::function<uint32_t(int frame, int x
         auto* out = static_cast<std::vector<unsigned char>*>(context);
         out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
       },
-      &png, size, size, 4, rgba.data(), size * 4);
+      &png, width, height, 4, rgba.data(), width * 4);
   return png;
 }
 

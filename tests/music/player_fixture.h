@@ -80,9 +80,11 @@ class LoaderTest : public PlayerTest {
   gxtkGraphics* device = nullptr;
 };
 
-// An RGBA song image of 64 frames (512 x 512, eight frames to a row). Every pixel is
-// opaque black unless `paint` gives another colour (0xAARRGGBB) for frame f, x, y.
-std::vector<unsigned char> SongPng(const std::function<uint32_t(int frame, int x, int y)>& paint);
+// An RGBA song image, by default of 64 frames (512 x 512, eight frames to a row); frames
+// are numbered in reading order, width / 64 to a row. Every pixel is opaque black unless
+// `paint` gives another colour (0xAARRGGBB) for frame f, x, y.
+std::vector<unsigned char> SongPng(const std::function<uint32_t(int frame, int x, int y)>& paint,
+                                   int width = 512, int height = 512);
 // Opaque pixel whose blue byte holds a field's value the way songs store it (value x 8).
 uint32_t FieldPixel(int value);
 // A short 16-bit mono WAV tone.
