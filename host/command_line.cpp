@@ -20,6 +20,8 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       options.fullscreen = true;
     } else if (std::strcmp(arg, "--windowed") == 0) {
       options.fullscreen = false;
+    } else if (std::strcmp(arg, "--music") == 0) {
+      options.music = true;
     } else if (std::strcmp(arg, "--gamepad-mappings") == 0 && i + 1 < argc) {
       options.gamepadMappings = argv[++i];
     } else {
@@ -31,6 +33,14 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
   return options;
 }
 
+namespace {
+LaunchOptions launched;
+}  // namespace
+
+void KeepLaunchOptions(const LaunchOptions& options) { launched = options; }
+
+const LaunchOptions& LaunchedWith() { return launched; }
+
 std::string UsageText(const char* program) {
   std::string name = program && *program ? program : "zorblat";
   return "Usage: " + name + " [OPTION]...\n"
@@ -41,6 +51,7 @@ std::string UsageText(const char* program) {
          "  --gamepad-mappings FILE\n"
          "                add the SDL-format gamepad mappings in FILE\n"
          "                (also taken from $ZORBLAT_GAMEPAD_MAPPINGS)\n"
+         "  --music       play the game's music on the title menu and in play\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"
