@@ -1,5 +1,6 @@
-// Parsing the player's command line. Arguments that are not options are refused
-// as well: the game takes no file names, and a typo should not pass silently.
+// Parsing the player's command line, and keeping what was parsed for the game. Arguments
+// that are not options are refused as well: the game takes no file names, and a typo
+// should not pass silently.
 #include "host/command_line.h"
 
 #include <cstring>
