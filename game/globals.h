@@ -2,7 +2,7 @@
 // by rtInit (game/program.cpp) before anything else runs.
 #pragma once
 
-extern int rt_ZAP_HasMusic;               // fixed at 0: no song is ever started
+extern int rt_ZAP_HasMusic;               // 1 with --music (game/music_switch.h), else 0
 extern int rt_ZAP_DebugMode;              // fixed at 0
 extern float rt_ZAP_rawscrw;              // design size of the logical screen
 extern float rt_ZAP_rawscrh;

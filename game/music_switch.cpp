@@ -1,4 +1,5 @@
-// The music switch (see music_switch.h). The game-over stop is the game over's own.
+// The music switch (see music_switch.h). The game-over stop is the game over's own;
+// the title menu that follows starts the song again.
 #include "game/music_switch.h"
 
 #include "game/app.h"
@@ -28,9 +29,15 @@ void ZapMusicCreate(rt_ZAP_MyApp* game) {
 
 void ZapMusicUpdate(rt_ZAP_MyApp* game) {
   if (rt_ZAP_HasMusic != 1) return;
+  rt_VERoraru_KVPlayer* music = game->f_music;
+  // The game over halts the song; without this the menu would stay silent for the
+  // rest of the run. The clock composes a new piece, as at creation.
+  if (game->f_mode == kModeMenu && music->f_state == kv::kStopped && music->f_playWhenLoaded == 0) {
+    music->Replay(rt_app_Millisecs());
+  }
   const int sound = game->f_settings[kSettingSound];
   const int musicOn = sound == kSoundEverything || sound == kSoundMusicOnly ? 1 : 0;
-  game->f_music->m_KV_Alive_U(game->f_paused, musicOn);
+  music->m_KV_Alive_U(game->f_paused, musicOn);
 }
 
 void ZapMusicRender(rt_ZAP_MyApp* game) {

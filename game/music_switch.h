@@ -1,7 +1,7 @@
 // The game's side of the music player: what the game does with f_music when the music
-// switch rt_ZAP_HasMusic is 1 (it is 0 in this build, so none of it runs). Switching it
-// on is all the game needs: the player is set up and the asset pack's song started at
-// creation, and updates and renders drive it.
+// switch rt_ZAP_HasMusic is 1 (--music; without it none of this runs). The player is set
+// up and the asset pack's song started at creation, updates and renders drive it, and
+// the title menu plays the song again after a game over stopped it.
 #pragma once
 
 struct rt_ZAP_MyApp;

@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/app.h"
 #include "host/app_device.h"
+#include "host/command_line.h"
 #include "host/startup.h"
 
 int rtInit() {
@@ -18,7 +19,7 @@ int rtInit() {
   gc_assign(rt_graphics_context, gc_new<rt_graphics_GraphicsContext>());
   rt_graphics_Image::g_DefaultFlags = 0;
   rt_graphics_renderDevice = nullptr;
-  rt_ZAP_HasMusic = 0;
+  rt_ZAP_HasMusic = LaunchedWith().music ? 1 : 0;
   rt_ZAP_DebugMode = 0;
   rt_ZAP_rawscrw = 640.0f;
   rt_ZAP_rawscrh = 480.0f;

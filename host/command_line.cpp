@@ -1,5 +1,6 @@
-// Parsing the player's command line. Arguments that are not options are refused
-// as well: the game takes no file names, and a typo should not pass silently.
+// Parsing the player's command line, and keeping what was parsed for the game. Arguments
+// that are not options are refused as well: the game takes no file names, and a typo
+// should not pass silently.
 #include "host/command_line.h"
 
 #include <cstring>
@@ -20,6 +21,8 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       options.fullscreen = true;
     } else if (std::strcmp(arg, "--windowed") == 0) {
       options.fullscreen = false;
+    } else if (std::strcmp(arg, "--music") == 0) {
+      options.music = true;
     } else if (std::strcmp(arg, "--gamepad-mappings") == 0 && i + 1 < argc) {
       options.gamepadMappings = argv[++i];
     } else {
@@ -31,6 +34,14 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
   return options;
 }
 
+namespace {
+LaunchOptions launched;
+}  // namespace
+
+void KeepLaunchOptions(const LaunchOptions& options) { launched = options; }
+
+const LaunchOptions& LaunchedWith() { return launched; }
+
 std::string UsageText(const char* program) {
   std::string name = program && *program ? program : "zorblat";
   return "Usage: " + name + " [OPTION]...\n"
@@ -41,6 +52,7 @@ std::string UsageText(const char* program) {
          "  --gamepad-mappings FILE\n"
          "                add the SDL-format gamepad mappings in FILE\n"
          "                (also taken from $ZORBLAT_GAMEPAD_MAPPINGS)\n"
+         "  --music       play the game's music on the title menu and in play\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -1,5 +1,5 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
-// --gamepad-mappings FILE. Without
+// --gamepad-mappings FILE, --music. Without
 // options the game starts exactly as it always has (windowed, 640 x 480).
 #pragma once
 #include <string>
@@ -11,9 +11,15 @@ struct LaunchOptions {
   bool fullscreen = false;  // the last of --fullscreen and --windowed wins
   std::string badOption;    // the option refused, for kBadUsage
   std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
+  bool music = false;  // the title menu and the game play the asset pack's song
 };
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv);
+
+// The options this process was launched with, kept by main for the layers above the
+// host (the game reads --music at start-up). Default options until kept.
+void KeepLaunchOptions(const LaunchOptions& options);
+const LaunchOptions& LaunchedWith();
 
 // The usage text for --help (standard output) and a bad option (standard error).
 std::string UsageText(const char* program);

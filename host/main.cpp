@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     case LaunchAction::kRun:
       break;
   }
+  KeepLaunchOptions(options);
   // Before any thread exists, so that every thread leaves the stop signals to the watcher.
   InstallStopSignals(wnd_glfw_wake);
 

@@ -3,6 +3,8 @@
 // their own.
 #include "music/player.h"
 
+#include "host/app_device.h"
+
 rt_VERoraru_KVPlayer::rt_VERoraru_KVPlayer() {
   f_variantCounts = Array<int>(8);
   f_instrument = Array<int>(8);
@@ -60,9 +62,31 @@ int rt_VERoraru_KVPlayer::m_KV_StartSong(String songFile, int kitA, int kitB, in
   f_instrument[3] = lead;
   f_instrument[4] = accompany;
   f_instrument[5] = bass;
+  Rewind(songSeed);
+  // The pattern range is the new song's, not the last one's.
+  for (int v = 0; v < kv::kVoiceColumns; ++v) f_lastPattern[v] = 0;
+  f_chunkStep = 1;
+  f_playWhenLoaded = 1;
+  return 0;
+}
+
+int rt_VERoraru_KVPlayer::Replay(int songSeed) {
+  if (f_songFile.Length() == 0) return 0;
+  m_KV_Stop(1);
+  Rewind(songSeed);
+  if (f_chunkStep > 0) {
+    f_playWhenLoaded = 1;
+  } else {
+    f_state = kv::kPlaying;
+    f_nextRowTime = rt_app_Millisecs();  // the first row plays on the next tick
+  }
+  return 0;
+}
+
+// The first bar plays pattern 0 on every voice, none silent; the first section starts
+// at its end. The decoded song and its pattern range stay.
+void rt_VERoraru_KVPlayer::Rewind(int songSeed) {
   f_songSeed = songSeed;
-  // The first bar plays pattern 0 on every voice, none silent; the first section
-  // starts at its end. The pattern range is the new song's, not the last one's.
   f_row = 0;
   f_barsLeft = 0;
   f_section = 0;
@@ -71,11 +95,7 @@ int rt_VERoraru_KVPlayer::m_KV_StartSong(String songFile, int kitA, int kitB, in
     f_muted[v] = 0;
     f_mutedNext[v] = 0;
     f_leadIn[v] = 0;
-    f_lastPattern[v] = 0;
   }
   // One letter, so that the chord progression starts at the end of the first bar.
   f_chordQueue = String(" ");
-  f_chunkStep = 1;
-  f_playWhenLoaded = 1;
-  return 0;
 }

@@ -121,8 +121,13 @@ struct rt_VERoraru_KVPlayer : Object {
   // first bar, composing with songSeed. Whatever was playing stops at once.
   virtual int m_KV_StartSong(String songFile, int kitA, int kitB, int lead, int accompany, int bass,
                              int songSeed);
+  // Ours: plays the started song again from its first bar, composed with a new seed,
+  // without loading it again; a song still loading plays once it is loaded. Nothing
+  // happens before a song was started.
+  int Replay(int songSeed);
 
   // ---- Steps of the operations above, one concern each. ----
+  void Rewind(int songSeed);                  // start: first bar, first row, new seed
   void DecodePattern(int pattern, int step);  // loader
   void EndBar();                              // composition: chord queue, bars left
   void StartSection();                        // composition: patterns, silences, lead-ins

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed game as a player gets it: installs the build into a temporary prefix,
 # checks the layout and its desktop files, moves the prefix (a relocated install must
-# still work), then runs the installed binary from an unrelated empty folder and
-# checks that it found its data there and wrote nothing into that folder.
-# Usage: installed_game_test.sh <build-dir>   (needs $DISPLAY for the last step)
+# still work) and checks the installed binary's command line. Running the installed
+# game up to its title menu and its first save is the end-to-end test
+# tests/game/e2e/installed_game_e2e_test.cpp.
+# Usage: installed_game_test.sh <build-dir>
 set -uo pipefail
 build="$1"
 scratch="$(mktemp -d)"
@@ -34,26 +35,13 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zorblat.zo
 
 # The command line, from the installed binary.
 "$game" --help >"$scratch/out" 2>"$scratch/err"; status=$?
-[ $status -eq 0 ] && grep -q '^Usage: ' "$scratch/out" && [ ! -s "$scratch/err" ] || fail "--help: status $status"
+[ $status -eq 0 ] && grep -q '^Usage: ' "$scratch/out" && grep -q -- '--music' "$scratch/out" && [ ! -s "$scratch/err" ] \
+  || fail "--help: status $status"
 "$game" --version >"$scratch/out" 2>&1; status=$?
 [ $status -eq 0 ] && grep -qx 'zorblat [0-9.]*' "$scratch/out" || fail "--version: status $status, '$(cat "$scratch/out")'"
 "$game" --no-such-option >"$scratch/out" 2>"$scratch/err"; status=$?
 [ $status -eq 2 ] && grep -q 'Usage: ' "$scratch/err" && grep -q -- '--no-such-option' "$scratch/err" && [ ! -s "$scratch/out" ] \
   || fail "bad option: status $status"
-
-# A run from an empty folder with a private XDG data home: the game must read its
-# data from the moved prefix, and leave the working folder empty. Start-up under strace
-# on a busy machine can take several seconds, so the run is given room.
-mkdir "$scratch/elsewhere" "$scratch/xdg"
-(cd "$scratch/elsewhere" && XDG_DATA_HOME="$scratch/xdg" ALSOFT_DRIVERS=null \
-  timeout -s TERM 15 strace -f -qq -e trace=openat -o "$scratch/opens" "$game" >"$scratch/run.out" 2>&1)
-grep -v ENOENT "$scratch/opens" | grep -q "\"$prefix/share/zorblat/data/" \
-  || { head -c 3000 "$scratch/run.out"; fail "the installed game opened no data file from its prefix"; }
-if grep "\"$prefix/share/zorblat/data/" "$scratch/opens" | grep -q ENOENT; then
-  grep "\"$prefix/share/zorblat/data/" "$scratch/opens" | grep ENOENT | head -5
-  fail "data files missing from the install"
-fi
-[ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$scratch/elsewhere")"
 
 [ $failures -eq 0 ] && echo "installed game: all checks passed"
 exit $((failures > 0))

@@ -20,6 +20,7 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     bool fullscreen;
     const char* bad;
     const char* mappings = "";
+    bool music = false;
   };
   const Case cases[] = {
       {{}, LaunchAction::kRun, false, ""},
@@ -41,6 +42,10 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
       {{"--gamepad-mappings", "pads.txt", "--fullscreen"}, LaunchAction::kRun, true, "", "pads.txt"},
       // The option without its file is refused rather than taking nothing.
       {{"--gamepad-mappings"}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+      {{"--music"}, LaunchAction::kRun, false, "", "", true},
+      {{"--music", "--fullscreen", "--music"}, LaunchAction::kRun, true, "", "", true},
+      {{"--Music"}, LaunchAction::kBadUsage, false, "--Music"},
+      {{"--music=on"}, LaunchAction::kBadUsage, false, "--music=on"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -50,13 +55,14 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     EXPECT_EQ(options.fullscreen, c.fullscreen) << shown;
     EXPECT_EQ(options.badOption, c.bad) << shown;
     EXPECT_EQ(options.gamepadMappings, c.mappings) << shown;
+    EXPECT_EQ(options.music, c.music) << shown;
   }
 }
 
 TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
   std::string usage = UsageText("/opt/bin/zorblat");
   EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;
-  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings"}) {
+  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(UsageText(nullptr).rfind("Usage: zorblat ", 0), 0u);

@@ -144,18 +144,21 @@ bool GameSession::Start(bool trace, bool windowManager) {
   }
 
   SpawnOptions options;
-  options.dir = dir_;
+  options.dir = launch_.workingDir.empty() ? dir_ : launch_.workingDir;
   options.env = {"DISPLAY=" + Display(), "ALSOFT_DRIVERS=null"};
+  options.env.insert(options.env.end(), launch_.env.begin(), launch_.env.end());
   options.stdoutPath = dir_ + "/stdout.txt";
   options.stderrPath = dir_ + "/stderr.txt";
+  const std::string& game = launch_.program.empty() ? game_ : launch_.program;
   if (trace && !strace_.empty()) {
-    options.argv = {strace_, "-f", "-qq", "-e", "trace=openat", "-o", dir_ + "/openat.log", game_};
+    options.argv = {strace_, "-f", "-qq", "-e", "trace=openat", "-o", dir_ + "/openat.log", game};
     // LeakSanitizer cannot work under ptrace; in a sanitized build the untraced runs check leaks.
     if (const char* asan = std::getenv("ASAN_OPTIONS"))
       options.env.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
   } else {
-    options.argv = {game_};
+    options.argv = {game};
   }
+  options.argv.insert(options.argv.end(), launch_.args.begin(), launch_.args.end());
   gamePid_ = Spawn(options);
   if (gamePid_ < 0) return false;
 
@@ -269,6 +272,8 @@ int GameSession::Close(double seconds) {
   }
   return status;
 }
+
+void GameSession::SetLaunch(const Launch& launch) { launch_ = launch; }
 
 void GameSession::ReplaceData(bool empty) {
   std::error_code ignored;

@@ -1,7 +1,7 @@
 // GameSession: the real `zorblat` executable played as a person would. It starts a
 // private Xvfb (1600 x 1400), with openbox in it when asked, runs the game in a fresh
 // directory whose data/ is the generated asset tree (optionally under strace, logging
-// every file it opens), and then sends keys and clicks with xdotool, takes screenshots
+// every file it opens) or as SetLaunch says, and then sends keys and clicks with xdotool, takes screenshots
 // with xwd, reads what the game printed and closes its window the way a window
 // manager's close button does.
 //
@@ -31,6 +31,18 @@ class GameSession {
 
   // Replaces data/ before Start: with an empty directory when `empty`, else with nothing.
   void ReplaceData(bool empty);
+
+  // How Start runs the game, set before Start: another executable (an installed game)
+  // instead of the build's, arguments, a working directory instead of dir() (which keeps
+  // the session's own files either way), and environment entries that go after the
+  // session's own (DISPLAY, ALSOFT_DRIVERS=null), so they can replace them.
+  struct Launch {
+    std::string program;
+    std::vector<std::string> args;
+    std::string workingDir;
+    std::vector<std::string> env;
+  };
+  void SetLaunch(const Launch& launch);
 
   // Starts the game; true once its window is mapped. With trace, file opens are logged.
   // With a window manager (openbox) the window can be iconified and restored.
@@ -80,5 +92,6 @@ class GameSession {
   int display_ = -1;
   unsigned long window_ = 0;
   int shots_ = 0;
+  Launch launch_;
   std::unique_ptr<X11Client> x11_;
 };
