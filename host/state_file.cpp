@@ -65,7 +65,8 @@ int SaveTextFile(const char* path, const String& text) {
   return 0;
 }
 
-String LoadTextFile(const char* path) {
+String LoadTextFile(const char* path, bool* oversizedOut) {
+  if (oversizedOut) *oversizedOut = false;
   FILE* file = std::fopen(path, "rb");
   if (!file) return String();
   // Read in blocks until the end or past the limit, which tells a full-sized file from
@@ -80,6 +81,7 @@ String LoadTextFile(const char* path) {
   }
   bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  if (oversizedOut) *oversizedOut = oversized;
   if (failed || oversized) return String();
   return String::Load(bytes.data(), static_cast<int>(bytes.size()));
 }
@@ -110,7 +112,18 @@ int SaveStateFile(const std::string& path, const String& text) {
 
 int gxtkApp::SaveState(String state) { return SaveStateFile(StateFilePath(), state); }
 
-String gxtkApp::LoadState() { return LoadTextFile(StateFilePath().c_str()); }
+String gxtkApp::LoadState() {
+  const std::string path = StateFilePath();
+  bool oversized = false;
+  String text = LoadTextFile(path.c_str(), &oversized);
+  // The game starts from its defaults and its next save replaces the file, so say why,
+  // once, where the missing-assets line goes too.
+  if (oversized) {
+    std::fprintf(stderr, "Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(),
+                 kMaxStateFileBytes);
+  }
+  return text;
+}
 
 String gxtkApp::LoadString(String path) {
   FILE* file = fopenFile(path, String("rb"));

@@ -28,4 +28,4 @@ constexpr size_t kMaxStateFileBytes = 1024 * 1024;
 
 // The decoded content of the file; empty when it cannot be opened or read, is empty,
 // or holds more than kMaxStateFileBytes (such a file is never read whole).
-String LoadTextFile(const char* path);
+String LoadTextFile(const char* path, bool* oversized = nullptr);

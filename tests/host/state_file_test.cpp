@@ -95,15 +95,21 @@ TEST_F(StateFileTest, StateFilesOverTheSizeLimitLoadAsEmpty) {
       left -= n;
     }
     std::fclose(f);
+    testing::internal::CaptureStderr();
     String loaded = rt_app_LoadState();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(static_cast<size_t>(loaded.Length()), c.loads ? c.size : 0u);
+    // A file passed over is named once on standard error; one that is read, never.
+    EXPECT_EQ(said, c.loads ? "" : std::string("Zorblat: ") + kStateFileName + " is larger than 1048576 bytes and was not read\n");
     if (c.loads) {
       EXPECT_EQ(loaded[static_cast<int>(c.size) - 1], '7');
     }
   }
   unlink(kStateFileName);
   ASSERT_EQ(symlink("/dev/zero", kStateFileName), 0);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(rt_app_LoadState().Length(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("was not read"), std::string::npos);
   unlink(kStateFileName);
 }
 
