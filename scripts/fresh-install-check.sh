@@ -63,7 +63,9 @@ missing_libs="$(inside ldd /usr/games/zorblat | grep 'not found' || true)"
 
 step "The desktop entry's command, as an ordinary user"
 inside useradd --create-home --shell /bin/bash player
-command="$(sed -n 's/^Exec=//p' "$system/usr/share/applications/zorblat.desktop")"
+# The entry's own command, not those of its actions (music, fullscreen).
+command="$(awk '/^\[/ { group = $0 } group == "[Desktop Entry]" && sub(/^Exec=/, "") { print; exit }' \
+  "$system/usr/share/applications/zorblat.desktop")"
 [ -n "$command" ] || fail "no Exec line in the desktop entry"
 as_player "command -v $command" > /dev/null || fail "'$command' is not on an ordinary user's PATH"
 as_player "$command --version"
