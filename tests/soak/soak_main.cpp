@@ -3,7 +3,7 @@
 // update breaks the game's invariants or if memory keeps growing after the first game.
 // scripts/soak.sh runs it under Xvfb with a window manager and OpenAL's null backend.
 //
-//   zorblat_soak [--minutes M] [--sample-every UPDATES] [--leak-kib K] [--seed S]
+//   zorblat_soak [--minutes M] [--sample-every UPDATES] [--leak-kib K] [--seed S] [--music]
 //
 // Exit status 0 on a pass, 1 on a failure (the reason is printed), 2 when it could not
 // run (bad options, no display, no sound device).
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "host/app.h"
+#include "host/command_line.h"
 #include "host/startup.h"
 #include "platform/glfw_window.h"
 #include "soak/soak_game.h"
@@ -30,17 +31,22 @@ constexpr int kCannotRun = 2;
 constexpr int kWindowWidth = 640, kWindowHeight = 480;
 
 const char kUsage[] =
-    "usage: zorblat_soak [--minutes M] [--sample-every UPDATES] [--leak-kib K] [--seed S]\n"
+    "usage: zorblat_soak [--minutes M] [--sample-every UPDATES] [--leak-kib K] [--seed S] [--music]\n"
     "  --minutes M            game minutes to play (default 60; 3600 updates each)\n"
     "  --sample-every N       updates between memory samples (default 3600, a game minute);\n"
     "                         the pauses, resizes, iconifies and game lengths keep pace with it\n"
     "  --leak-kib K           leak K KiB of collected objects and K KiB of malloc every sample,\n"
     "                         to show that the soak catches a leak\n"
-    "  --seed S               the director's and player's random seed\n";
+    "  --seed S               the director's and player's random seed\n"
+    "  --music                play as the game does with --music: the music player runs too\n";
 
 bool ParseOptions(int argc, char** argv, SoakOptions* options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--music") {
+      options->music = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const char* value = argv[++i];
     char* end = nullptr;
@@ -111,6 +117,9 @@ int main(int argc, char** argv) {
   {
     SoakWindow window(*real);
     wnd_set_current(&window);
+    LaunchOptions launch;
+    launch.music = options.music;
+    KeepLaunchOptions(launch);
     StartRuntime();
     SoakGame* game = gc_new<SoakGame>();
     game->g_new();

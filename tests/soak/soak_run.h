@@ -25,6 +25,7 @@ struct SoakOptions {
   int sampleEvery = 3600;    // updates between samples
   int leakKib = 0;           // deliberate leak per sample, in collected objects and in malloc
   uint32_t seed = 20261213;
+  bool music = false;         // the game launched with --music: the music player runs too
 };
 
 struct MemorySample {
