@@ -19,6 +19,7 @@
 #include "framework/graphics.h"
 #include "game/app.h"
 #include "host/app.h"
+#include "bench/bench_window.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 
@@ -181,12 +182,8 @@ int main(int argc, char** argv) {
     summary.Print();
     return status;
   }
-  GlfwWindow* window = nullptr;
-  if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
-    std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
-    return 1;
-  }
-  wnd_set_current(window);
+  GlfwWindow* window = OpenBenchWindow(kWidth, kHeight);
+  if (!window) return 1;
 
   // Start-up as the program does, with the benchmark's game in place of the real one.
   StartRuntime();

@@ -18,6 +18,7 @@
 #include "bench/frame_timing.h"
 #include "bench/full_load.h"
 #include "host/app.h"
+#include "bench/bench_window.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 
@@ -46,12 +47,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   EnterDataParent();
-  GlfwWindow* window = nullptr;
-  if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
-    std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
-    return 1;
-  }
-  wnd_set_current(window);
+  GlfwWindow* window = OpenBenchWindow(kWidth, kHeight);
+  if (!window) return 1;
 
   // Start-up as the program does, then the loader until every asset is in.
   StartRuntime();

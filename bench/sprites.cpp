@@ -22,6 +22,7 @@
 
 #include "devices/graphics.h"
 #include "framework/graphics.h"
+#include "bench/bench_window.h"
 #include "platform/glfw_window.h"
 
 namespace {
@@ -364,11 +365,7 @@ int main(int argc, char** argv) {
     summary.Print();
     return status;
   }
-  if (!wnd_glfw_init() || !(window = GlfwWindow::Open(kWidth, kHeight))) {
-    std::fprintf(stderr, "cannot open a window (run under xvfb-run)\n");
-    return 1;
-  }
-  wnd_set_current(window);
+  if (!(window = OpenBenchWindow(kWidth, kHeight))) return 1;
   device = gc_new<gxtkGraphics>();
   atlas = MakeAtlas();
   if (!atlas) {
