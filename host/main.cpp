@@ -12,15 +12,13 @@
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "host/stop_signals.h"
+#include "host/window_opening.h"
 #include "runtime/runtime.h"
 
 ALCdevice* alcDevice;    // the playback device; null when opening failed
 ALCcontext* alcContext;  // current on alcDevice; null when creation failed
 
 namespace {
-
-constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 480;
 
 // Sound is optional: each failure is reported and start-up goes on without it.
 void OpenAudio() {
@@ -84,20 +82,15 @@ int main(int argc, char** argv) {
 
   AddGamepadMappings(options.gamepadMappings);
 
-  int desktopWidth = 0, desktopHeight = 0;
-  wnd_glfw_desktop_size(&desktopWidth, &desktopHeight);
-
-  GlfwWindow* window = GlfwWindow::Open(kWindowWidth, kWindowHeight);
+  // Where the last run left it; the first run gets 640 x 480 centred on the primary monitor.
+  GlfwWindow* window = OpenPlacedWindow("Zorblat", options.fullscreen);
   if (!window) fail("glfwOpenWindow failed");
-  // A desktop smaller than the window gives a negative position, passed on as is.
-  window->SetPosition((desktopWidth - kWindowWidth) / 2, (desktopHeight - kWindowHeight) / 2);
-  window->SetTitle("Zorblat");
-  if (options.fullscreen) window->SetFullscreen(true);
   wnd_set_current(window);
 
   OpenAudio();
 
   RunGuarded(argc, argv);
+  KeepWindowPlace(*window);  // every normal end comes here: closed, or a stop signal
 
   // The context goes before its device; the windowing library goes last.
   if (alcContext) alcDestroyContext(alcContext);

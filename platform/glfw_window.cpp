@@ -31,6 +31,20 @@ bool IsFullscreenToggle(int key, int mods) {
   return key == GLFW_KEY_F11 || (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT));
 }
 
+// WM_CLASS, which task bars group by and match against a desktop entry's StartupWMClass.
+constexpr const char* kWindowClass = "Zorblat";
+constexpr const char* kWindowInstance = "zorblat";
+
+GLFWmonitor* MonitorNamed(const std::string& name) {
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    const char* own = glfwGetMonitorName(monitors[i]);
+    if (own && name == own) return monitors[i];
+  }
+  return nullptr;
+}
+
 GlfwWindow* OwnerOf(GLFWwindow* handle) {
   return static_cast<GlfwWindow*>(glfwGetWindowUserPointer(handle));
 }
@@ -75,9 +89,12 @@ bool wnd_glfw_add_gamepad_mappings(const char* mappings) {
   return glfwUpdateGamepadMappings(mappings) == GLFW_TRUE;
 }
 
-GlfwWindow* GlfwWindow::Open(int width, int height) {
+GlfwWindow* GlfwWindow::Open(int width, int height, bool visible) {
   glfwDefaultWindowHints();  // the library's default colour, depth and stencil bits
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, kWindowClass);
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, kWindowInstance);
   GLFWwindow* handle = glfwCreateWindow(width, height, "", nullptr, nullptr);
   if (!handle) return nullptr;
   glfwMakeContextCurrent(handle);
@@ -91,6 +108,12 @@ GlfwWindow::~GlfwWindow() { glfwDestroyWindow(handle_); }
 void GlfwWindow::SetPosition(int x, int y) { glfwSetWindowPos(handle_, x, y); }
 
 void GlfwWindow::SetTitle(const char* title) { glfwSetWindowTitle(handle_, title); }
+
+void GlfwWindow::Show() { glfwShowWindow(handle_); }
+
+void GlfwWindow::SetMinimumSize(int width, int height) {
+  glfwSetWindowSizeLimits(handle_, width, height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+}
 
 void GlfwWindow::SetSize(int width, int height) { glfwSetWindowSize(handle_, width, height); }
 
@@ -106,15 +129,50 @@ bool GlfwWindow::IsFullscreen() { return glfwGetWindowMonitor(handle_) != nullpt
 void GlfwWindow::SetFullscreen(bool on) {
   if (on == IsFullscreen()) return;
   if (on) {
-    glfwGetWindowPos(handle_, &windowedX_, &windowedY_);
-    glfwGetWindowSize(handle_, &windowedWidth_, &windowedHeight_);
-    GLFWmonitor* monitor = MonitorAt(windowedX_ + windowedWidth_ / 2, windowedY_ + windowedHeight_ / 2);
-    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    if (!mode) return;
-    glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    int x = 0, y = 0, width = 0, height = 0;
+    glfwGetWindowPos(handle_, &x, &y);
+    glfwGetWindowSize(handle_, &width, &height);
+    Fill(MonitorAt(x + width / 2, y + height / 2), x, y, width, height);
   } else {
     glfwSetWindowMonitor(handle_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, 0);
   }
+}
+
+void GlfwWindow::SetFullscreenOn(const WindowPlace& place) {
+  if (IsFullscreen()) return;
+  GLFWmonitor* monitor = MonitorNamed(place.monitor);
+  if (!monitor) monitor = MonitorAt(place.x + place.width / 2, place.y + place.height / 2);
+  Fill(monitor, place.x, place.y, place.width, place.height);
+}
+
+// The windowed place is kept for the way back.
+void GlfwWindow::Fill(GLFWmonitor* monitor, int x, int y, int width, int height) {
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (!mode) return;
+  windowedX_ = x;
+  windowedY_ = y;
+  windowedWidth_ = width;
+  windowedHeight_ = height;
+  glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+bool GlfwWindow::GetPlace(WindowPlace* place) {
+  if (IsIconified()) return false;
+  GLFWmonitor* monitor = glfwGetWindowMonitor(handle_);
+  place->fullscreen = monitor != nullptr;
+  if (monitor) {
+    place->x = windowedX_;
+    place->y = windowedY_;
+    place->width = windowedWidth_;
+    place->height = windowedHeight_;
+  } else {
+    glfwGetWindowPos(handle_, &place->x, &place->y);
+    glfwGetWindowSize(handle_, &place->width, &place->height);
+    monitor = MonitorAt(place->x + place->width / 2, place->y + place->height / 2);
+  }
+  const char* name = monitor ? glfwGetMonitorName(monitor) : nullptr;
+  place->monitor = name ? name : "";
+  return true;
 }
 
 // Closing only raises the close flag; the window stays until the host lets go.

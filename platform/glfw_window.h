@@ -2,19 +2,27 @@
 // main makes before the host runs (initialise, desktop size, open, terminate).
 // Relies on GLFW 3.3; nothing outside platform/, devices/ and host/ includes GLFW.
 #pragma once
+#include <string>
+
 #include "platform/window.h"
+#include "platform/window_place.h"
 
 struct GLFWwindow;
+struct GLFWmonitor;
 
 class GlfwWindow : public Window {
  public:
   // Opens a resizable width x height window with the library's default bit depths
   // and makes its OpenGL context current; null when the window cannot be created.
-  static GlfwWindow* Open(int width, int height);
+  // A window opened hidden is placed first and then shown, so it never jumps.
+  static GlfwWindow* Open(int width, int height, bool visible = true);
   ~GlfwWindow() override;
 
   void SetPosition(int x, int y);
   void SetTitle(const char* title);
+  void Show();
+  // The smallest size the user can give the window (the window manager enforces it).
+  void SetMinimumSize(int width, int height);
   // What a user does with the window manager, for programs that drive the window
   // themselves (the soak): a new size, and iconify and restore. Under X11 iconify
   // needs a window manager; restore also asks for the input focus, which a click on
@@ -27,6 +35,12 @@ class GlfwWindow : public Window {
   // previous size and position. F11 and Alt+Enter toggle it.
   void SetFullscreen(bool on);
   bool IsFullscreen();
+  // Fullscreen on the place's monitor (by name; else the one holding the window's
+  // centre), returning later to the place's position and size.
+  void SetFullscreenOn(const WindowPlace& place);
+  // Where the window is, to open there next time: when fullscreen, the place it
+  // returns to and the monitor it fills. False while iconified (no place to keep).
+  bool GetPlace(WindowPlace* place);
 
   bool IsOpen() override;
   bool IsActive() override;
@@ -49,6 +63,7 @@ class GlfwWindow : public Window {
 
  private:
   explicit GlfwWindow(GLFWwindow* handle) : handle_(handle) {}
+  void Fill(GLFWmonitor* monitor, int x, int y, int width, int height);
 
   static void KeyEvent(GLFWwindow* handle, int key, int scancode, int action, int mods);
   static void CharEvent(GLFWwindow* handle, unsigned int codepoint);

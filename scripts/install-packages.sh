@@ -8,7 +8,7 @@ packages=(
   libglfw3-dev libopenal-dev libopenal1 libstb-dev libvorbis-dev libgl-dev
   libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps xdotool openbox imagemagick
+  xvfb xauth x11-apps x11-utils xdotool openbox imagemagick
   sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev

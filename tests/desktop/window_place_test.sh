@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The window as a desktop user meets it, under a private Xvfb with openbox: the first
+# run opens 640 x 480 centred; the window carries the game's own X11 class and a
+# minimum size the window manager keeps; moved and resized, closed, it opens again at
+# the same place and size; left fullscreen it comes back fullscreen and F11 returns it
+# to its place; a saved place no monitor shows falls back to the centred window.
+# Usage: window_place_test.sh <build-dir>
+set -uo pipefail
+build="$(cd "$1" && pwd)"
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+scratch="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+screen_w=1280 screen_h=1024
+exec 3<> "$scratch/displayfd"
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$scratch/displayfd" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$scratch/displayfd")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# The game runs in a folder holding data/, as from the source tree, so the place file
+# is kept there beside the state file.
+run="$scratch/run"
+mkdir "$run"
+ln -s "${ZORBLAT_DATA_DIR:-$source_dir/data}" "$run/data"
+conf="$run/zorblat-window.conf"
+
+geometry() {  # "x y width height" of the game's window
+  xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2}' | sed 's/ $//'
+}
+wait_geometry() {  # window, wanted geometry pattern; true once it matches (5 s)
+  for _ in $(seq 50); do
+    [[ "$(geometry "$1")" == $2 ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+start_game() {  # options...; sets $window and $game
+  (cd "$run" && ALSOFT_DRIVERS=null exec "$build/zorblat" "$@") >"$scratch/game.out" 2>&1 &
+  game=$!
+  pids+=($game)
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)"
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { cat "$scratch/game.out"; fail "no game window"; exit 1; }
+  sleep 0.5
+}
+end_game() {  # how: close (the window manager's close, Alt+F4) or term (SIGTERM)
+  if [ "$1" = close ]; then
+    xdotool windowactivate --sync "$window" key alt+F4
+  else
+    kill -TERM "$game"
+  fi
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  wait "$game"
+  local status=$?
+  [ $status -eq 0 ] || fail "$1: the game ended with status $status"
+}
+
+# First run: the design's window, centred, named as the game.
+start_game
+centred="$(( (screen_w - 640) / 2 )) $(( (screen_h - 480) / 2 )) 640 480"
+first="$(geometry "$window")"
+[ "$first" = "$centred" ] || fail "first run at '$first', not '$centred'"
+class="$(xprop -id "$window" WM_CLASS)"
+[ "$class" = 'WM_CLASS(STRING) = "zorblat", "Zorblat"' ] || fail "class: $class"
+grep -q "StartupWMClass=Zorblat$" "$source_dir/dist/zorblat.desktop" || fail "the desktop entry lacks StartupWMClass=Zorblat"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 480 by 360" || fail "no minimum size hint"
+
+# The window manager keeps the minimum size.
+xdotool windowsize "$window" 60 300
+sleep 0.5
+read -r _ _ w h <<< "$(geometry "$window")"
+{ [ "$w" -ge 480 ] && [ "$h" -ge 360 ]; } || fail "resized to 60 x 300 it became $w x $h"
+
+# Moved and resized, then closed: the next run opens just there.
+xdotool windowsize "$window" 900 700
+wait_geometry "$window" "* * 900 700" || fail "could not resize to 900 x 700: '$(geometry "$window")'"
+xdotool windowmove "$window" 150 100
+sleep 0.5
+left="$(geometry "$window")"
+end_game close
+[ -f "$conf" ] || fail "nothing saved in $conf"
+start_game
+wait_geometry "$window" "$left" || fail "closed at '$left', reopened at '$(geometry "$window")'"
+
+# Left fullscreen, ended by a stop signal: it comes back fullscreen, and F11 brings it
+# back to the place it had.
+xdotool windowactivate --sync "$window" key F11
+wait_geometry "$window" "0 0 $screen_w $screen_h" || fail "F11: not fullscreen"
+end_game term
+grep -q "^fullscreen=1$" "$conf" || fail "fullscreen not saved: $(tr '\n' ' ' < "$conf")"
+start_game
+wait_geometry "$window" "0 0 $screen_w $screen_h" || fail "not fullscreen again: '$(geometry "$window")'"
+xdotool windowactivate --sync "$window" key F11
+wait_geometry "$window" "$left" || fail "F11 after the restart: '$(geometry "$window")', not '$left'"
+end_game term
+
+# A place on a monitor that is not there any more: the centred first window again.
+printf 'x=5000\ny=3000\nwidth=900\nheight=700\nfullscreen=0\nmonitor=HDMI-9\n' > "$conf"
+start_game
+wait_geometry "$window" "$centred" || fail "off-screen place opened at '$(geometry "$window")', not '$centred'"
+end_game term
+
+[ $failures -eq 0 ] && echo "window place: all checks passed"
+exit $((failures > 0))
