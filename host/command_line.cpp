@@ -19,8 +19,10 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     }
     if (std::strcmp(arg, "--fullscreen") == 0) {
       options.fullscreen = true;
+      options.screenModeGiven = true;
     } else if (std::strcmp(arg, "--windowed") == 0) {
       options.fullscreen = false;
+      options.screenModeGiven = true;
     } else if (std::strcmp(arg, "--music") == 0) {
       options.music = true;
     } else if (std::strcmp(arg, "--gamepad-mappings") == 0 && i + 1 < argc) {

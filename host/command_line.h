@@ -1,6 +1,6 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
 // --gamepad-mappings FILE, --music. Without
-// options the game starts exactly as it always has (windowed, 640 x 480).
+// options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
 #include <string>
 
@@ -9,6 +9,7 @@ enum class LaunchAction { kRun, kHelp, kVersion, kBadUsage };
 struct LaunchOptions {
   LaunchAction action = LaunchAction::kRun;
   bool fullscreen = false;  // the last of --fullscreen and --windowed wins
+  bool screenModeGiven = false;  // either was given: it overrides the mode the last run ended in
   std::string badOption;    // the option refused, for kBadUsage
   std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
   bool music = false;  // the title menu and the game play the asset pack's song

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/command_line.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
   AddGamepadMappings(options.gamepadMappings);
 
   // Where the last run left it; the first run gets 640 x 480 centred on the primary monitor.
-  GlfwWindow* window = OpenPlacedWindow("Zorblat", options.fullscreen);
+  GlfwWindow* window = OpenPlacedWindow(
+      "Zorblat", options.screenModeGiven ? std::optional<bool>(options.fullscreen) : std::nullopt);
   if (!window) fail("glfwOpenWindow failed");
   wnd_set_current(window);
 

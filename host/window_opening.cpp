@@ -8,7 +8,7 @@
 #include "platform/window_monitors.h"
 #include "platform/window_placement.h"
 
-GlfwWindow* OpenPlacedWindow(const char* title, bool fullscreen) {
+GlfwWindow* OpenPlacedWindow(const char* title, std::optional<bool> fullscreen) {
   const WindowPlace place = ChooseWindowPlace(LoadWindowPlace(WindowPlacePath()), wnd_glfw_monitors(), fullscreen);
   GlfwWindow* window = GlfwWindow::Open(place.width, place.height, /*visible=*/false);
   if (!window) return nullptr;

@@ -43,7 +43,7 @@ const MonitorArea* MonitorHolding(const std::vector<MonitorArea>& monitors, int 
 }
 
 WindowPlace ChooseWindowPlace(const std::optional<WindowPlace>& saved, const std::vector<MonitorArea>& monitors,
-                              bool fullscreen) {
+                              std::optional<bool> fullscreen) {
   WindowPlace place = Centred(monitors);
   const MonitorArea* showing = monitors.empty() ? nullptr : &monitors[0];
   if (saved) {
@@ -58,7 +58,7 @@ WindowPlace ChooseWindowPlace(const std::optional<WindowPlace>& saved, const std
       }
     }
   }
-  place.fullscreen = fullscreen || (saved && saved->fullscreen);
+  place.fullscreen = fullscreen.value_or(saved && saved->fullscreen);
   const MonitorArea* monitor = place.fullscreen && saved ? Named(monitors, saved->monitor) : nullptr;
   if (!monitor) monitor = MonitorHolding(monitors, place.x + place.width / 2, place.y + place.height / 2);
   if (!monitor) monitor = showing;

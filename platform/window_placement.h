@@ -26,11 +26,11 @@ struct MonitorArea {
 // its monitor is the one to fill when fullscreen, else the one it opens on (the one
 // holding its centre, or showing it; empty only when there is no monitor). Without a saved place, or when the saved one lies on no
 // monitor now, the window is the default one centred on the primary (on a desktop of
-// no size when there is no monitor at all). Fullscreen is asked for by the saved place
-// or by `fullscreen`; it fills the saved monitor when that is still there, else the
-// monitor the window opens on.
+// no size when there is no monitor at all). Fullscreen is what `fullscreen` says when
+// given (the player's option), else what the saved place says; it fills the saved
+// monitor when that is still there, else the monitor the window opens on.
 WindowPlace ChooseWindowPlace(const std::optional<WindowPlace>& saved, const std::vector<MonitorArea>& monitors,
-                              bool fullscreen = false);
+                              std::optional<bool> fullscreen = std::nullopt);
 
 // The monitor holding the point, else null.
 const MonitorArea* MonitorHolding(const std::vector<MonitorArea>& monitors, int x, int y);

@@ -111,6 +111,12 @@ start_game
 wait_geometry "$window" "0 0 $screen_w $screen_h" || fail "not fullscreen again: '$(geometry "$window")'"
 xdotool windowactivate --sync "$window" key F11
 wait_geometry "$window" "$left" || fail "F11 after the restart: '$(geometry "$window")', not '$left'"
+xdotool windowactivate --sync "$window" key F11
+wait_geometry "$window" "0 0 $screen_w $screen_h" || fail "F11 again: not fullscreen"
+end_game term
+# --windowed overrides the fullscreen the last run ended in.
+start_game --windowed
+wait_geometry "$window" "$left" || fail "--windowed opened at '$(geometry "$window")', not '$left'"
 end_game term
 
 # A place on a monitor that is not there any more: the centred first window again.

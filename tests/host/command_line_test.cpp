@@ -59,6 +59,14 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
   }
 }
 
+// Without either option the window comes back in the mode the last run ended in.
+TEST(CommandLine, OnlyAScreenModeOptionOverridesTheLastRun) {
+  EXPECT_FALSE(Parse({}).screenModeGiven);
+  EXPECT_FALSE(Parse({"--music"}).screenModeGiven);
+  EXPECT_TRUE(Parse({"--windowed"}).screenModeGiven);
+  EXPECT_TRUE(Parse({"--fullscreen", "--music"}).screenModeGiven);
+}
+
 TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
   std::string usage = UsageText("/opt/bin/zorblat");
   EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;

@@ -76,17 +76,19 @@ TEST(WindowPlacement, FullscreenFillsTheSavedMonitorWhileItIsThere) {
     const char* what;
     std::optional<WindowPlace> saved;
     std::vector<MonitorArea> monitors;
-    bool option;  // --fullscreen
+    std::optional<bool> option;  // --fullscreen (true), --windowed (false), neither
     WindowPlace expected;
   };
   const Case cases[] = {
-      {"saved fullscreen on the second monitor", Place(-1800, 60, 800, 600, true, "HDMI-1"), kTwo, false,
+      {"saved fullscreen on the second monitor", Place(-1800, 60, 800, 600, true, "HDMI-1"), kTwo, std::nullopt,
        Place(-1800, 60, 800, 600, true, "HDMI-1")},
       // The windowed place lies on the primary, yet the saved monitor is the one filled.
-      {"the monitors were rearranged", Place(100, 60, 800, 600, true, "HDMI-1"), kTwo, false,
+      {"the monitors were rearranged", Place(100, 60, 800, 600, true, "HDMI-1"), kTwo, std::nullopt,
        Place(100, 60, 800, 600, true, "HDMI-1")},
       {"its monitor is gone: the one the window opens on", Place(-1800, 60, 800, 600, true, "HDMI-1"), kLaptop,
-       false, Place(363, 144, 640, 480, true, "eDP-1")},
+       std::nullopt, Place(363, 144, 640, 480, true, "eDP-1")},
+      {"--windowed over a fullscreen save", Place(-1800, 60, 800, 600, true, "HDMI-1"), kTwo, false,
+       Place(-1800, 60, 800, 600, false, "HDMI-1")},
       {"the option on a first run", std::nullopt, kTwo, true, Place(363, 144, 640, 480, true, "eDP-1")},
       {"the option over a windowed save", Place(-1800, 60, 800, 600, false, "HDMI-1"), kTwo, true,
        Place(-1800, 60, 800, 600, true, "HDMI-1")},

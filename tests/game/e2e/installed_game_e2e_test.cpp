@@ -74,13 +74,14 @@ TEST(InstalledGameEndToEnd, ReachesTheTitleMenuAndKeepsItsStateInTheXdgDataFolde
   const std::string prefix = scratch.path + "/moved";
   fs::rename(scratch.path + "/first", prefix);
   const std::string elsewhere = scratch.path + "/elsewhere", xdg = scratch.path + "/xdg";
+  const std::string xdgConfig = scratch.path + "/xdg-config";
   fs::create_directory(elsewhere);
   fs::create_directory(xdg);
 
   GameSession::Launch launch;
   launch.program = prefix + "/games/zorblat";
   launch.workingDir = elsewhere;
-  launch.env = {"XDG_DATA_HOME=" + xdg};
+  launch.env = {"XDG_DATA_HOME=" + xdg, "XDG_CONFIG_HOME=" + xdgConfig};
   session.SetLaunch(launch);
   ASSERT_TRUE(session.Start(/*trace=*/false)) << session.unavailable() << session.Errors();
 
@@ -110,6 +111,10 @@ TEST(InstalledGameEndToEnd, ReachesTheTitleMenuAndKeepsItsStateInTheXdgDataFolde
   ASSERT_TRUE(session.Running());
   EXPECT_EQ(session.Close(), 0);
   EXPECT_TRUE(fs::is_empty(elsewhere)) << "the game wrote into its working folder on closing";
+  // The window's place is kept in the user's config folder, owner-only.
+  const std::string place = xdgConfig + "/zorblat/zorblat-window.conf";
+  ASSERT_EQ(stat(place.c_str(), &info), 0) << "no window place at " << place;
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << std::oct << (info.st_mode & 0777);
 }
 
 }  // namespace
