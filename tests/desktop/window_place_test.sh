@@ -74,17 +74,26 @@ end_game() {  # how: close (the window manager's close, Alt+F4) or term (SIGTERM
   [ $status -eq 0 ] || fail "$1: the game ended with status $status"
 }
 
+# xdotool reports a managed window offset by openbox's frame, while the game keeps the
+# position it gives and gets from the window system: the centred place is checked in
+# the game's own terms, in the file it saves.
+saved_place() { grep -E '^(x|y|width|height)=' "$conf" | cut -d= -f2 | tr '\n' ' ' | sed 's/ $//'; }
+centred="$(( (screen_w - 640) / 2 )) $(( (screen_h - 480) / 2 )) 640 480"
+
 # First run: the design's window, centred, named as the game.
 start_game
-centred="$(( (screen_w - 640) / 2 )) $(( (screen_h - 480) / 2 )) 640 480"
 first="$(geometry "$window")"
-[ "$first" = "$centred" ] || fail "first run at '$first', not '$centred'"
+[[ "$first" == *" 640 480" ]] || fail "first run at '$first', not 640 x 480"
 class="$(xprop -id "$window" WM_CLASS)"
 [ "$class" = 'WM_CLASS(STRING) = "zorblat", "Zorblat"' ] || fail "class: $class"
 grep -q "StartupWMClass=Zorblat$" "$source_dir/dist/zorblat.desktop" || fail "the desktop entry lacks StartupWMClass=Zorblat"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 480 by 360" || fail "no minimum size hint"
 
+end_game term
+[ "$(saved_place)" = "$centred" ] || fail "first run saved '$(saved_place)', not '$centred'"
+
 # The window manager keeps the minimum size.
+start_game
 xdotool windowsize "$window" 60 300
 sleep 0.5
 read -r _ _ w h <<< "$(geometry "$window")"
@@ -96,6 +105,7 @@ wait_geometry "$window" "* * 900 700" || fail "could not resize to 900 x 700: '$
 xdotool windowmove "$window" 150 100
 sleep 0.5
 left="$(geometry "$window")"
+[ "${left% * *}" != "${first% * *}" ] || fail "the window did not move from '$first'"
 end_game close
 [ -f "$conf" ] || fail "nothing saved in $conf"
 start_game
@@ -122,8 +132,9 @@ end_game term
 # A place on a monitor that is not there any more: the centred first window again.
 printf 'x=5000\ny=3000\nwidth=900\nheight=700\nfullscreen=0\nmonitor=HDMI-9\n' > "$conf"
 start_game
-wait_geometry "$window" "$centred" || fail "off-screen place opened at '$(geometry "$window")', not '$centred'"
+wait_geometry "$window" "$first" || fail "off-screen place opened at '$(geometry "$window")', not '$first'"
 end_game term
+[ "$(saved_place)" = "$centred" ] || fail "off-screen place saved back as '$(saved_place)', not '$centred'"
 
 [ $failures -eq 0 ] && echo "window place: all checks passed"
 exit $((failures > 0))
