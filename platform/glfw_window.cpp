@@ -51,16 +51,6 @@ GlfwWindow* OwnerOf(GLFWwindow* handle) {
 
 }  // namespace
 
-void wnd_glfw_desktop_size(int* width, int* height) {
-  *width = *height = 0;
-  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
-  if (!monitor) return;
-  if (const GLFWvidmode* mode = glfwGetVideoMode(monitor)) {
-    *width = mode->width;
-    *height = mode->height;
-  }
-}
-
 namespace {
 // wnd_glfw_wake may come from another thread at any moment: it must never reach the
 // library while it is being shut down, or after.

@@ -1,5 +1,5 @@
 // The one real window: our Window interface over GLFW 3, plus the start-up calls
-// main makes before the host runs (initialise, desktop size, open, terminate).
+// main makes before the host runs (initialise, open, terminate).
 // Relies on GLFW 3.3; nothing outside platform/, devices/ and host/ includes GLFW.
 #pragma once
 #include <string>
@@ -78,7 +78,6 @@ class GlfwWindow : public Window {
 
 // Start-up and tear-down of the windowing library itself.
 bool wnd_glfw_init();                                  // false when there is no display
-void wnd_glfw_desktop_size(int* width, int* height);   // the primary monitor's current mode
 void wnd_glfw_terminate();                             // closes any window still open
 void wnd_glfw_wake();  // makes a waiting WaitEvents return; safe from any thread
 // Adds SDL-format gamepad mapping lines; false when GLFW refuses them.
