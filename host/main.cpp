@@ -5,10 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/command_line.h"
+#include "platform/gamepad_mappings.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "host/stop_signals.h"
@@ -50,12 +51,9 @@ void AddGamepadMappings(std::string file) {
     if (!env || !*env) return;
     file = env;
   }
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || !wnd_glfw_add_gamepad_mappings(text.str().c_str())) {
-    std::fprintf(stderr, "zorblat: cannot use the gamepad mappings in %s\n", file.c_str());
-  }
+  std::vector<std::string> problems;
+  AddGamepadMappingsFile(file, &problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "zorblat: %s\n", problem.c_str());
 }
 
 }  // namespace
