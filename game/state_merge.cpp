@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,27 +33,31 @@ int NewAtFront(const int* list, const int* base) {
   return kScoreListLength;
 }
 
+// Files each score the file gained since base into this copy's list, as a finished game
+// is filed (game/score_lists.cpp): it enters before the first entry it beats, and the
+// last entry drops out; one that beats none stays out.
 void MergeBest(const int* base, const int* ours, const int* filed, int* out) {
-  // The file's entries beyond what the base held, counted by value.
+  std::copy(ours, ours + kScoreListLength, out);
   std::unordered_map<int, int> baseCount;
   for (int j = 0; j < kScoreListLength; ++j) ++baseCount[base[j]];
-  std::vector<int> all(ours, ours + kScoreListLength);
   for (int j = 0; j < kScoreListLength; ++j) {
     int& left = baseCount[filed[j]];
     if (left > 0) {
       --left;
-    } else {
-      all.push_back(filed[j]);
+      continue;
     }
+    int* beaten = std::find_if(out, out + kScoreListLength, [&](int entry) { return entry < filed[j]; });
+    if (beaten == out + kScoreListLength) continue;
+    std::copy_backward(beaten, out + kScoreListLength - 1, out + kScoreListLength);
+    *beaten = filed[j];
   }
-  std::stable_sort(all.begin(), all.end(), std::greater<int>());
-  std::copy(all.begin(), all.begin() + kScoreListLength, out);
 }
 
 void MergeRecent(const int* base, const int* ours, const int* filed, int* out) {
-  std::vector<int> all(ours, ours + NewAtFront(ours, base));
+  const int oursNew = NewAtFront(ours, base);
+  std::vector<int> all(ours, ours + oursNew);
   all.insert(all.end(), filed, filed + NewAtFront(filed, base));
-  all.insert(all.end(), base, base + kScoreListLength);
+  all.insert(all.end(), ours + oursNew, ours + kScoreListLength);
   std::copy(all.begin(), all.begin() + kScoreListLength, out);
 }
 
@@ -114,7 +117,9 @@ Content MergeContent(const Content& base, const Content& ours, const Content& fi
   for (int i = 0; i < kSettings; ++i) {
     merged.settings[i] = ours.settings[i] != base.settings[i] ? ours.settings[i] : filed.settings[i];
   }
-  for (int g = 0; g < kBadgeWords; ++g) merged.badgeWords[g] = ours.badgeWords[g] | filed.badgeWords[g];
+  for (int g = 0; g < kBadgeWords; ++g) {
+    merged.badgeWords[g] = ours.badgeWords[g] | (filed.badgeWords[g] & ~base.badgeWords[g]);
+  }
   for (int r = 0; r < kScoreTables; ++r) {
     MergeBest(base.best[r], ours.best[r], filed.best[r], merged.best[r]);
     MergeRecent(base.recent[r], ours.recent[r], filed.recent[r], merged.recent[r]);

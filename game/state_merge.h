@@ -1,12 +1,14 @@
 // What two copies of the game filed, brought together. Each copy keeps the content it
 // last read from or wrote to the state file (its base); before it saves, it reads the
 // file again and merges what another copy filed since, so that no finished game is
-// dropped by the last writer:
-//   settings: an entry this copy changed since its base is its own, any other is the file's;
-//   badges: earned in either copy;
-//   best scores: this copy's list together with the file's entries that its base did not
-//     hold, highest first, the top kScoreListLength kept;
-//   recent scores: this copy's new games, then the file's new games, then the base list.
+// dropped by the last writer. A section the file holds unchanged since the base is
+// written as this copy has it; otherwise:
+//   settings: an entry this copy changed since its base is its own, any other the file's;
+//   badges: this copy's, and those the file gained;
+//   best scores: this copy's list, with each score the file gained filed into it as a
+//     finished game is (it enters before the first entry it beats);
+//   recent scores: this copy's new games, then the file's new games, then the rest of
+//     this copy's list.
 #pragma once
 #include <cstdint>
 
