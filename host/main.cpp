@@ -59,6 +59,9 @@ void AddGamepadMappings(std::string file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, so that every thread leaves the stop signals to the watcher, and a stop
+  // at any moment of start-up ends the program with status 0.
+  InstallStopSignals(wnd_glfw_wake);
   LaunchOptions options = ParseCommandLine(argc, argv);
   switch (options.action) {
     case LaunchAction::kHelp:
@@ -75,8 +78,6 @@ int main(int argc, char** argv) {
       break;
   }
   KeepLaunchOptions(options);
-  // Before any thread exists, so that every thread leaves the stop signals to the watcher.
-  InstallStopSignals(wnd_glfw_wake);
 
   if (!wnd_glfw_init()) fail("glfwInit failed");
 
