@@ -19,20 +19,6 @@ Content filedBase;
 
 }  // namespace
 
-int rt_ZAP_MyApp::m_Save() {
-  // Under the state folder's lock: what another copy filed since is merged in, and the
-  // game goes on with the merged lists, so the screen shows what the file holds.
-  const int result = SaveStateComposed([this](const String& filedText) {
-    const Content merged = MergeContent(filedBase, ContentOf(this), ReadContent(filedText, filedBase));
-    ApplyContent(this, merged);
-    filedBase = merged;
-    return TextOf(merged);
-  });
-  // The host has said why on standard error; the player hears it in the window.
-  if (result != 0) ZapNoteSaveFailed();
-  return 0;
-}
-
 namespace {
 
 // Reads settings from parts 0..25; a missing or wrong checksum resets them all.
@@ -52,8 +38,7 @@ void LoadSettings(rt_ZAP_MyApp* game, const Parts& parts) {
 }
 
 // Whatever was loaded, the on-screen pad stays usable.
-void AdjustPadSettings(rt_ZAP_MyApp* game) {
-  int* settings = game->f_settings.Data();
+void AdjustPadSettings(int* settings) {
   if (settings[kSettingPadX] < kPadPlaceMin) settings[kSettingPadX] = kPadPlaceMin;
   if (settings[kSettingPadY] < kPadPlaceMin) settings[kSettingPadY] = kPadPlaceMin;
   if (settings[kSettingPadSize] < kPadSizeSmallest) settings[kSettingPadSize] = kPadSizeDefault;
@@ -105,7 +90,7 @@ int rt_ZAP_MyApp::m_Load() {
     LoadSettings(this, parts);
     cursor = kSettings + 1;
   }
-  AdjustPadSettings(this);
+  AdjustPadSettings(f_settings.Data());
   if (cursor + kBadgeWords < n) {
     LoadBadges(this, parts, cursor);
     cursor += kBadgeWords + 1;
@@ -117,5 +102,22 @@ int rt_ZAP_MyApp::m_Load() {
     }
   }
   filedBase = ContentOf(this);
+  return 0;
+}
+
+int rt_ZAP_MyApp::m_Save() {
+  // Under the state folder's lock: what another copy filed since is merged in, and the
+  // game goes on with the merged lists, so the screen shows what the file holds.
+  const int result = SaveStateComposed([this](const String& filedText) {
+    Content filed = ReadContent(filedText, filedBase);
+    // The file's pad settings count as they would at a load: a hand-edited 0 is the 64
+    // this copy already has, not a change to take over.
+    AdjustPadSettings(filed.settings);
+    filedBase = MergeContent(filedBase, ContentOf(this), filed);
+    ApplyContent(this, filedBase);
+    return TextOf(filedBase);
+  });
+  // The host has said why on standard error; the player hears it in the window.
+  if (result != 0) ZapNoteSaveFailed();
   return 0;
 }
