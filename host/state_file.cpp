@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "host/app.h"
 #include "host/stale_state_temps.h"
