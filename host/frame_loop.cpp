@@ -30,7 +30,7 @@ int gxtkApp::Run() {
   InvokeOnRender();
 
   // A stop signal ends the loop as a close does (host/stop_signals.h).
-  EnterFrameLoop();
+  FrameLoopScope looping;
   while (window->IsOpen() && !StopRequested()) {
     // Iconified: suspend once, then block until something changes.
     if (window->IsIconified()) {
@@ -71,6 +71,5 @@ int gxtkApp::Run() {
 
     if (!suspended) InvokeOnRender();
   }
-  LeaveFrameLoop();
   return 0;
 }

@@ -23,6 +23,15 @@ void EnterFrameLoop();
 void LeaveFrameLoop();
 constexpr double kStopGraceSeconds = 5.0;
 
+// EnterFrameLoop for a scope, left however the scope ends (an escaping exception too).
+class FrameLoopScope {
+ public:
+  FrameLoopScope() { EnterFrameLoop(); }
+  ~FrameLoopScope() { LeaveFrameLoop(); }
+  FrameLoopScope(const FrameLoopScope&) = delete;
+  FrameLoopScope& operator=(const FrameLoopScope&) = delete;
+};
+
 // Held while the state file is being written: a stop that comes meanwhile waits for the
 // save to end (up to kSaveGraceSeconds) before the process exits.
 class SaveUnderWay {

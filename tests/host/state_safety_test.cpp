@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -132,6 +133,28 @@ TEST_F(StateSafetyTest, AFailedSaveIsSaidOnceWithItsReason) {
   ASSERT_EQ(status, 0);
   EXPECT_EQ(Read(errors), std::string("Zorblat: could not save the game to ") + kStateFileName +
                               ": Permission denied\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Where an install keeps its state cannot always be had; the save then fails with the
+// reason the player is told.
+TEST(StateSafety, AnUnusableDataFolderFailsWithItsReason) {
+  TempWorkingDir dir;
+  WriteBytes("a-file", {'x'});
+  ASSERT_EQ(symlink((dir.path() + "/nowhere").c_str(), "dangling"), 0);
+  struct Case {
+    const char* xdg;
+    int error;
+  } cases[] = {{"a-file", ENOTDIR}, {"dangling", ENOENT}};
+  for (const Case& c : cases) {
+    const std::string path = StateFilePathFor(true, (dir.path() + "/" + c.xdg).c_str(), nullptr);
+    int error = 0;
+    EXPECT_EQ(SaveStateFile(path, String("1|"), &error), -1) << c.xdg;
+    EXPECT_EQ(error, c.error) << c.xdg << ": " << std::strerror(error);
+  }
 }
 
 }  // namespace
