@@ -3,57 +3,21 @@
 // section (layout in game/saved_state.h). A section whose checksum fails is reset on
 // its own, so a damaged file costs only the damaged sections. Relies on the host's
 // state file for storage and on the runtime's console lines.
-#include <charconv>
-#include <string>
-
 #include "game/app.h"
+#include "game/save_notice.h"
 #include "game/saved_state.h"
+#include "game/state_merge.h"
+#include "host/state_file.h"
 
 using namespace saved_state;
 
 namespace {
 
-void AppendField(std::string& text, int32_t value) {
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, end);
-  text.push_back(kSeparator);
-}
+// What this copy last read from or wrote to the state file: the base its next save
+// merges against (game/state_merge.h). One game runs per process.
+Content filedBase;
 
 }  // namespace
-
-int rt_ZAP_MyApp::m_Save() {
-  std::string text;
-  text.reserve(kFields * 12);
-
-  // Settings, then their checksum.
-  for (int i = 0; i < kSettings; ++i) AppendField(text, f_settings[i]);
-  AppendField(text, SettingsChecksum(f_settings.Data()));
-
-  // Badge words, then their sum.
-  int32_t words[kBadgeWords];
-  for (int g = 0; g < kBadgeWords; ++g) {
-    words[g] = BadgeWord(f_badgeGot.Data(), g);
-    AppendField(text, words[g]);
-  }
-  AppendField(text, BadgeChecksum(words));
-
-  // Each table: best and recent interleaved, then its checksum.
-  for (int r = 0; r < kScoreTables; ++r) {
-    const int* best = f_scores.Data() + kScoreListLength * r;
-    const int* recent = best + kRecentScoresOffset;
-    for (int j = 0; j < kScoreListLength; ++j) {
-      AppendField(text, best[j]);
-      AppendField(text, recent[j]);
-    }
-    AppendField(text, TableChecksum(r, best, recent));
-  }
-
-  // A failed save keeps the previous file (the state file is replaced atomically);
-  // there is nothing more the game could do about it.
-  rt_app_SaveState(String(text.c_str()));
-  return 0;
-}
 
 namespace {
 
@@ -74,8 +38,7 @@ void LoadSettings(rt_ZAP_MyApp* game, const Parts& parts) {
 }
 
 // Whatever was loaded, the on-screen pad stays usable.
-void AdjustPadSettings(rt_ZAP_MyApp* game) {
-  int* settings = game->f_settings.Data();
+void AdjustPadSettings(int* settings) {
   if (settings[kSettingPadX] < kPadPlaceMin) settings[kSettingPadX] = kPadPlaceMin;
   if (settings[kSettingPadY] < kPadPlaceMin) settings[kSettingPadY] = kPadPlaceMin;
   if (settings[kSettingPadSize] < kPadSizeSmallest) settings[kSettingPadSize] = kPadSizeDefault;
@@ -127,7 +90,7 @@ int rt_ZAP_MyApp::m_Load() {
     LoadSettings(this, parts);
     cursor = kSettings + 1;
   }
-  AdjustPadSettings(this);
+  AdjustPadSettings(f_settings.Data());
   if (cursor + kBadgeWords < n) {
     LoadBadges(this, parts, cursor);
     cursor += kBadgeWords + 1;
@@ -138,5 +101,23 @@ int rt_ZAP_MyApp::m_Load() {
       cursor += kFieldsPerTable + 1;
     }
   }
+  filedBase = ContentOf(this);
+  return 0;
+}
+
+int rt_ZAP_MyApp::m_Save() {
+  // Under the state folder's lock: what another copy filed since is merged in, and the
+  // game goes on with the merged lists, so the screen shows what the file holds.
+  const int result = SaveStateComposed([this](const String& filedText) {
+    Content filed = ReadContent(filedText, filedBase);
+    // The file's pad settings count as they would at a load: a hand-edited 0 is the 64
+    // this copy already has, not a change to take over.
+    AdjustPadSettings(filed.settings);
+    filedBase = MergeContent(filedBase, ContentOf(this), filed);
+    ApplyContent(this, filedBase);
+    return TextOf(filedBase);
+  });
+  // The host has said why on standard error; the player hears it in the window.
+  if (result != 0) ZapNoteSaveFailed();
   return 0;
 }

@@ -3,6 +3,7 @@
 // Relies on the input module for the pointer and touches.
 #include "framework/input.h"
 #include "game/app.h"
+#include "game/save_notice.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
 
@@ -103,5 +104,7 @@ int rt_ZAP_MyApp::m_OnUpdate() {
 
   // 7. Badge pop-ups go on top of everything.
   m_ShowBadges();
+  // 8. A failed save's bar, where the player sees it.
+  ZapShowSaveNotice(this);
   return 0;
 }

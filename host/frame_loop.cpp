@@ -30,6 +30,7 @@ int gxtkApp::Run() {
   InvokeOnRender();
 
   // A stop signal ends the loop as a close does (host/stop_signals.h).
+  FrameLoopScope looping;
   while (window->IsOpen() && !StopRequested()) {
     // Iconified: suspend once, then block until something changes.
     if (window->IsIconified()) {

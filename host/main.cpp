@@ -5,11 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/command_line.h"
+#include "platform/gamepad_mappings.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
 #include "host/stop_signals.h"
@@ -49,17 +50,17 @@ void AddGamepadMappings(std::string file) {
     if (!env || !*env) return;
     file = env;
   }
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || !wnd_glfw_add_gamepad_mappings(text.str().c_str())) {
-    std::fprintf(stderr, "zorblat: cannot use the gamepad mappings in %s\n", file.c_str());
-  }
+  std::vector<std::string> problems;
+  AddGamepadMappingsFile(file, &problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "zorblat: %s\n", problem.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, so that every thread leaves the stop signals to the watcher, and a stop
+  // at any moment of start-up ends the program with status 0.
+  InstallStopSignals(wnd_glfw_wake);
   LaunchOptions options = ParseCommandLine(argc, argv);
   switch (options.action) {
     case LaunchAction::kHelp:
@@ -76,8 +77,6 @@ int main(int argc, char** argv) {
       break;
   }
   KeepLaunchOptions(options);
-  // Before any thread exists, so that every thread leaves the stop signals to the watcher.
-  InstallStopSignals(wnd_glfw_wake);
 
   if (!wnd_glfw_init()) fail("glfwInit failed");
 

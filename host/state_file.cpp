@@ -9,81 +9,83 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
-#include <vector>
 
 #include "host/app.h"
+#include "host/stale_state_temps.h"
+#include "host/state_folder_lock.h"
+#include "host/stop_signals.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
 
 namespace {
 
-// The mode a fresh file gets from fopen; an existing file keeps its own.
+// A fresh file is the owner's alone wherever it lands; an existing one keeps its mode.
+constexpr mode_t kNewStateFileMode = 0600;
+
 mode_t NewFileMode(const char* path) {
   struct stat st;
   if (stat(path, &st) == 0) return st.st_mode & 07777;
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return kNewStateFileMode;
 }
 
 // Writes all of text and makes sure it reached the file: buffered bytes only fail
 // when flushed, so a write is complete only after flush, sync and close succeed.
-bool WriteAll(FILE* file, const String& text) {
+bool WriteAll(FILE* file, const String& text, int* error) {
   bool ok = text.Save(file);
-  if (std::fflush(file) != 0) ok = false;
-  if (ok && fsync(fileno(file)) != 0) ok = false;
-  if (std::fclose(file) != 0) ok = false;
+  if (!ok) *error = errno;
+  if (std::fflush(file) != 0 && ok) ok = false, *error = errno;
+  if (ok && fsync(fileno(file)) != 0) ok = false, *error = errno;
+  if (std::fclose(file) != 0 && ok) ok = false, *error = errno;
   return ok;
 }
 
 }  // namespace
 
-int SaveTextFile(const char* path, const String& text) {
+int SaveTextFile(const char* path, const String& text, int* errorOut) {
+  int ignored = 0;
+  int& error = errorOut ? *errorOut : ignored;
   // A file the user made read-only stays as it is.
-  if (access(path, W_OK) != 0 && errno != ENOENT) return -1;
+  if (access(path, W_OK) != 0 && errno != ENOENT) {
+    error = errno;
+    return -1;
+  }
 
   mode_t mode = NewFileMode(path);
   std::string temp = std::string(path) + ".XXXXXX";
   int fd = mkstemp(&temp[0]);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
   fchmod(fd, mode);
   FILE* file = fdopen(fd, "wb");
   if (!file) {
+    error = errno;
     close(fd);
     unlink(temp.c_str());
     return -1;
   }
-  if (!WriteAll(file, text)) {
+  if (!WriteAll(file, text, &error)) {
     unlink(temp.c_str());
     return -2;
   }
   if (std::rename(temp.c_str(), path) != 0) {
+    error = errno;
     unlink(temp.c_str());
     return -1;
   }
   return 0;
 }
 
-String LoadTextFile(const char* path, bool* oversizedOut) {
-  if (oversizedOut) *oversizedOut = false;
-  FILE* file = std::fopen(path, "rb");
-  if (!file) return String();
-  // Read in blocks until the end or past the limit, which tells a full-sized file from
-  // an oversized one; the size is not asked first, since a device or pipe in the file's
-  // place reports none. The buffer grows with the file: a real state costs a block.
-  std::vector<unsigned char> bytes;
-  unsigned char block[4096];
-  bool oversized = false;
-  for (size_t n; !oversized && (n = std::fread(block, 1, sizeof block, file)) > 0;) {
-    oversized = bytes.size() + n > kMaxStateFileBytes;
-    if (!oversized) bytes.insert(bytes.end(), block, block + n);
-  }
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (oversizedOut) *oversizedOut = oversized;
-  if (failed || oversized) return String();
-  return String::Load(bytes.data(), static_cast<int>(bytes.size()));
+String LoadTextFile(const char* path, RegularFileStatus* statusOut) {
+  RegularFile file = ReadRegularFile(path, kMaxStateFileBytes);
+  if (statusOut) *statusOut = file.status;
+  if (file.status != RegularFileStatus::kRead || file.bytes.empty()) return String();
+  return String::Load(reinterpret_cast<const unsigned char*>(file.bytes.data()),
+                      static_cast<int>(file.bytes.size()));
 }
 
 std::string StateFilePathFor(bool installed, const char* xdgDataHome, const char* home) {
@@ -98,33 +100,77 @@ std::string StateFilePath() {
   return StateFilePathFor(RunningFromInstall(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-int SaveStateFile(const std::string& path, const String& text) {
+namespace {
+
+// The folder the state file goes in, made when missing; false (with errno) when it
+// cannot be had: XDG_DATA_HOME naming a file, a dangling link, a read-only parent.
+bool PrepareStateFolder(const std::string& path) {
   size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return SaveTextFile(path.c_str(), text);
-  if (!MakeFolders(path.substr(0, slash + 1))) return -1;
-  // In the user's folder a fresh file is the owner's alone; an existing one keeps
-  // the mode its owner gave it.
-  bool fresh = access(path.c_str(), F_OK) != 0;
-  int result = SaveTextFile(path.c_str(), text);
-  if (result == 0 && fresh) chmod(path.c_str(), 0600);
+  if (slash == std::string::npos) return true;
+  errno = 0;
+  if (MakeFolders(path.substr(0, slash + 1))) return true;
+  if (errno == 0 || errno == EEXIST) errno = ENOTDIR;
+  return false;
+}
+
+// Once per process: a player who cannot save hears of it, but not after every game.
+void ReportSaveFailure(const std::string& path, int error) {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  std::fprintf(stderr, "Zorblat: could not save the game to %s: %s\n", path.c_str(),
+               error ? std::strerror(error) : "short write");
+}
+
+}  // namespace
+
+int SaveStateFile(const std::string& path, const String& text, int* error) {
+  if (!PrepareStateFolder(path)) {
+    if (error) *error = errno;
+    return -1;
+  }
+  return SaveTextFile(path.c_str(), text, error);
+}
+
+int SaveStateComposed(const std::function<String(const String& filed)>& compose) {
+  SaveUnderWay saving;
+  const std::string path = StateFilePath();
+  int error = 0;
+  int result = -1;
+  if (!PrepareStateFolder(path)) {
+    error = errno;
+  } else {
+    StateFolderLock lock(path);
+    result = SaveTextFile(path.c_str(), compose(LoadTextFile(path.c_str())), &error);
+  }
+  if (result != 0) ReportSaveFailure(path, error);
   return result;
 }
 
-int gxtkApp::SaveState(String state) { return SaveStateFile(StateFilePath(), state); }
+int gxtkApp::SaveState(String state) {
+  return SaveStateComposed([&state](const String&) { return state; });
+}
 
 String gxtkApp::LoadState() {
   const std::string path = StateFilePath();
-  bool oversized = false;
-  String text = LoadTextFile(path.c_str(), &oversized);
+  RegularFileStatus status = RegularFileStatus::kMissing;
+  String text;
+  {
+    // Under the lock, so no copy is between writing and renaming a temporary file.
+    StateFolderLock lock(path);
+    if (lock.held()) RemoveStaleStateTemps(path, static_cast<long long>(std::time(nullptr)));
+    text = LoadTextFile(path.c_str(), &status);
+  }
   // The game starts from its defaults and its next save replaces the file, so say why,
   // once, where the missing-assets line goes too.
-  if (oversized) {
+  if (status == RegularFileStatus::kTooLarge) {
     std::fprintf(stderr, "Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(),
                  kMaxStateFileBytes);
+  } else if (status == RegularFileStatus::kNotRegular) {
+    std::fprintf(stderr, "Zorblat: %s is not a regular file and was not read\n", path.c_str());
   }
   return text;
 }
-
 String gxtkApp::LoadString(String path) {
   FILE* file = fopenFile(path, String("rb"));
   if (!file) return String();

@@ -2,8 +2,10 @@
 // Saving replaces the file atomically: a failed write never leaves part of a file.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
+#include "platform/regular_file.h"
 #include "runtime/string.h"
 
 // The state file's name, in the working directory; used unchanged.
@@ -14,18 +16,27 @@ constexpr const char* kStateFileName = ".corvidstate";
 std::string StateFilePathFor(bool installed, const char* xdgDataHome, const char* home);
 std::string StateFilePath();  // for this process, from its environment
 
-// SaveTextFile after creating the file's missing folders, owner-only.
-int SaveStateFile(const std::string& path, const String& text);
+// SaveTextFile after creating the file's missing folders, owner-only. On failure *error
+// (when given) receives the errno of the step that failed.
+int SaveStateFile(const std::string& path, const String& text, int* error = nullptr);
+
+// A save as one of several copies of the game: under the state folder's lock, reads
+// what the state file holds now, hands it to compose, and writes what compose returns.
+// A failure is said once per process on standard error, with its reason. 0, -1 or -2
+// as SaveTextFile. A stop signal meanwhile waits for the save to end.
+int SaveStateComposed(const std::function<String(const String& filed)>& compose);
 
 // Writes text as UTF-8 to path through a temporary file in the same directory,
 // renamed over path only once every byte reached the disk.
 // 0 on success; -1 when path cannot be written (file, directory or rename refused);
-// -2 when fewer bytes were written than encoded. On failure path is untouched.
-int SaveTextFile(const char* path, const String& text);
+// -2 when fewer bytes were written than encoded. On failure path is untouched. A new
+// file is the owner's alone (0600); an existing one keeps the mode its owner gave it.
+int SaveTextFile(const char* path, const String& text, int* error = nullptr);
 
 // A real state text is a few hundred bytes; a file larger than this is not one.
 constexpr size_t kMaxStateFileBytes = 1024 * 1024;
 
 // The decoded content of the file; empty when it cannot be opened or read, is empty,
-// or holds more than kMaxStateFileBytes (such a file is never read whole).
-String LoadTextFile(const char* path, bool* oversized = nullptr);
+// is not a regular file (a FIFO or device is never opened for reading, so nothing
+// blocks) or holds more than kMaxStateFileBytes (never read whole). *status tells which.
+String LoadTextFile(const char* path, RegularFileStatus* status = nullptr);

@@ -2,8 +2,10 @@
 // own reading path (the file read, capped in size and decoded as text). After every load
 // the fields must keep what the game relies on (a usable on-screen pad, badge flags that
 // are 0 or 1, unsaved score entries untouched), and what was loaded must save to a
-// well-formed text that loads back as exactly the same fields.
+// well-formed text that loads back as exactly the same fields. An input may also carry
+// what another copy filed meanwhile, which the save merges in under the same checks.
 #include <stdlib.h>
+#include <string.h>  // memmem
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,7 +22,9 @@
 
 namespace {
 
-constexpr int kUnsavedMark = 777;  // in the score entries no save or load may touch
+constexpr int kUnsavedMark = 777;
+constexpr char kOtherCopyMark[] = "#other copy#";
+constexpr size_t kOtherCopyMarkLength = sizeof kOtherCopyMark - 1;  // in the score entries no save or load may touch
 constexpr int kSavedScores = 2 * kScoreListLength * kScoreTables;
 
 // The runtime and the game object as start-up makes them, working in a private folder
@@ -114,18 +118,28 @@ void WriteState(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rt_ZAP_MyApp* game = Game();
-  WriteState(data, size);
+  // Bytes after the mark are what another copy of the game wrote to the state file
+  // between this copy's load and its save, which the save merges in.
+  const uint8_t* mark = static_cast<const uint8_t*>(memmem(data, size, kOtherCopyMark, kOtherCopyMarkLength));
+  const size_t own = mark ? static_cast<size_t>(mark - data) : size;
+  WriteState(data, own);
   SetDefaults(game);
   game->m_Load();
   const Fields loaded(game);
   CheckInvariants(loaded);
 
-  // What was loaded saves to a proper text, and that text loads back as itself.
+  if (mark) WriteState(mark + kOtherCopyMarkLength, size - own - kOtherCopyMarkLength);
   game->m_Save();
+  const Fields kept(game);
+  CheckInvariants(kept);
+  // With no other copy, the save keeps exactly what was loaded.
+  if (!mark && !(kept == loaded)) abort();
+
+  // What was kept saves to a proper text, and that text loads back as itself.
   const std::string saved = ReadAll(kStateFileName);
   CheckSavedText(saved);
   SetDefaults(game);
   game->m_Load();
-  if (!(Fields(game) == loaded)) abort();
+  if (!(Fields(game) == kept)) abort();
   return 0;
 }

@@ -488,6 +488,9 @@ TEST_F(SavingTest, ASaveKilledPartWayLeavesTheOldOrTheNewFile) {
   std::mt19937 random(7);
   int sawFirst = 0, sawSecond = 0;
   for (int round = 0; round < 40; ++round) {
+    // Each round starts from the file this game last wrote: a save merges in whatever
+    // the file gained since, and a killed round may have left the other state behind.
+    WriteFile(kStateFile, second);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     std::fflush(stdout);

@@ -161,6 +161,7 @@ bool GameSession::Start(bool trace, bool windowManager) {
   options.argv.insert(options.argv.end(), launch_.args.begin(), launch_.args.end());
   gamePid_ = Spawn(options);
   if (gamePid_ < 0) return false;
+  if (!launch_.waitForWindow) return true;
 
   double deadline = Now() + 20;
   while (Now() < deadline && Running()) {

@@ -41,6 +41,7 @@ class GameSession {
     std::vector<std::string> args;
     std::string workingDir;
     std::vector<std::string> env;
+    bool waitForWindow = true;  // false: Start returns once the process is started
   };
   void SetLaunch(const Launch& launch);
 
@@ -48,6 +49,7 @@ class GameSession {
   // With a window manager (openbox) the window can be iconified and restored.
   bool Start(bool trace, bool windowManager = false);
   bool Running();
+  pid_t pid() const { return gamePid_; }  // the game's process while it runs
   unsigned long window() const { return window_; }
 
   // Input through XTEST, as a player gives it. Key names are xdotool's ("space", "Escape").

@@ -1,0 +1,30 @@
+// The failed-save bar. One game runs per process, so its countdown is file state.
+#include "game/save_notice.h"
+
+#include "game/app.h"
+#include "game/globals.h"
+
+namespace {
+
+int updatesLeft = 0;
+
+constexpr float kBarHeight = 28;
+constexpr float kTextSize = 1.0f;
+
+}  // namespace
+
+void ZapNoteSaveFailed() { updatesLeft = kSaveNoticeUpdates; }
+
+int ZapSaveNoticeLeft() { return updatesLeft; }
+
+void ZapShowSaveNotice(rt_ZAP_MyApp* game) {
+  if (updatesLeft <= 0) return;
+  --updatesLeft;
+  game->m_ResetDraw();
+  game->m_SetCol(200, 0, 0, 0.9f);
+  game->m_Rect(0, 0, rt_ZAP_jscrw, kBarHeight);
+  game->m_SetCol(255, 255, 255, 1);
+  game->m_SetSize(kTextSize);
+  game->m_Text(rt_ZAP_jscrw * 0.5f, kBarHeight * 0.5f, String("Could not save the game"), 1, 1);
+  game->m_ResetDraw();
+}
