@@ -21,16 +21,29 @@ bool IsPicture(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".png") == 0;
 }
 
-// Words of a paragraph wrapped to at most columns characters; a word longer than a line
-// (a deep folder) is cut.
+// The words of a paragraph; a phrase in double quotes (a command to type) is one word.
+std::vector<std::string> Words(const std::string& paragraph) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (at < paragraph.size()) {
+    size_t end = paragraph.find(' ', at);
+    if (paragraph[at] == '"') {
+      size_t close = paragraph.find('"', at + 1);
+      if (close != std::string::npos) end = paragraph.find(' ', close);
+    }
+    if (end == std::string::npos) end = paragraph.size();
+    words.push_back(paragraph.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+// A paragraph wrapped to at most columns characters; a word longer than a line (a deep
+// folder) is cut.
 std::vector<std::string> Wrap(const std::string& paragraph, size_t columns) {
   std::vector<std::string> lines;
   std::string line;
-  size_t at = 0;
-  while (at < paragraph.size()) {
-    size_t space = paragraph.find(' ', at);
-    std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
-    at = space == std::string::npos ? paragraph.size() : space + 1;
+  for (const std::string& word : Words(paragraph)) {
     if (!line.empty() && line.size() + 1 + word.size() > columns) {
       lines.push_back(line);
       line.clear();

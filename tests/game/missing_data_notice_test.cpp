@@ -81,7 +81,8 @@ TEST(MissingDataNotice, LayoutKeepsInsideEveryWindow) {
     }
     if (w >= 320 && h >= 240) {
       const std::string all = Joined(layout);
-      for (const char* part : {"could not load its pictures", "scripts/build.sh", "common/VexoLogo-hd.png"}) {
+      // The command to type stays on one line.
+      for (const char* part : {"could not load its pictures", "\"bash scripts/build.sh\"", "common/VexoLogo-hd.png"}) {
         EXPECT_NE(all.find(part), std::string::npos) << part << " in " << all;
       }
     }
