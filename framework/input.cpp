@@ -13,6 +13,7 @@ int rt_input_EnableKeyboard() { return rt_input_device->SetKeyboardEnabled(1); }
 int rt_input_DisableKeyboard() { return rt_input_device->SetKeyboardEnabled(0); }
 int rt_input_GetChar() { return rt_input_device->GetChar(); }
 int rt_input_KeyDown(int key) { return rt_input_device->KeyDown(key); }
+int rt_input_KeyHit(int key) { return rt_input_device->KeyHit(key); }
 float rt_input_MouseX() { return rt_input_device->MouseX(); }
 float rt_input_MouseY() { return rt_input_device->MouseY(); }
 int rt_input_MouseDown(int button) { return rt_input_device->KeyDown(kKeyCodeMouseLeft + button); }

@@ -11,6 +11,7 @@ int rt_input_EnableKeyboard();
 int rt_input_DisableKeyboard();
 int rt_input_GetChar();
 int rt_input_KeyDown(int key);
+int rt_input_KeyHit(int key);  // presses since the last update, released or not
 float rt_input_MouseX();
 float rt_input_MouseY();
 int rt_input_MouseDown(int button);  // button 0 = left

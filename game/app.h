@@ -5,6 +5,7 @@
 #include "framework/audio.h"
 #include "framework/graphics.h"
 #include "game/constants.h"
+#include "game/missing_data_notice.h"
 #include "host/app_device.h"
 #include "music/player.h"
 #include "runtime/runtime.h"
@@ -29,7 +30,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_i = 0;
   Array<int> f_popupBadge, f_popupAge;  // 15 each
   Array<bool> f_badgeGot;               // 256
-  Array<int> f_padKeys;                 // 20: per logical key, 2 = held by an iCade letter
+  Array<int> f_padKeys;                 // 20: per logical key, 2 = held, 1 = tapped by iCade letters
   Array<int> f_settings;                // 25; element 5 is the sound setting
   Array<int> f_scores;                  // 150
   int f_a = 0, f_b = 0, f_c = 0, f_d = 0, f_e = 0, f_f = 0;
@@ -74,6 +75,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_playerSlot = 0, f_enemyCount = 0, f_playerFound = 0;
   float f_aimX = 0, f_aimY = 0;
   int f_spawnTimer = 0, f_spawnedOnce = 0, f_shownScore = 0, f_pauseChoice = 0, f_gameOverTime = 0;
+  MissingDataNotice f_missingData;  // what the last loading could not load, drawn over every render
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();
@@ -171,6 +173,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   // Turns the characters an iCade cabinet typed this update into f_padKeys states
   // (game/controls.cpp).
   void m_DecodeICade();
+  // The logical key is held down now; unlike m_PlayKey, a tap since the last update
+  // does not count. Latches are released by this (game/controls.cpp).
+  int m_PlayKeyHeld(int key);
 
   // Steps of a running game (m_Game), each in the file of its concern.
   void m_DrawBackdrop();                 // playfield.cpp

@@ -67,6 +67,7 @@ constexpr int kPlayKeyCabinetO = 16;
 constexpr int kPlayKeyCabinetL = 17;
 constexpr int kPlayKeyBack = 99;        // back, pause, close the credits box
 constexpr int kPadHeld = 2;             // f_padKeys value of a key a cabinet holds
+constexpr int kPadTapped = 1;           // pressed and released within one update: a press, not held
 
 // ---- Draw list (f_drawList): records of 15 floats; a frame holds at most 2499 ----
 constexpr int kRecordFloats = 15;

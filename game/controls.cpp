@@ -1,6 +1,8 @@
 // Logical keys: each one answered from the keyboard, joystick 0 and, in iCade mode,
 // from the letters an iCade cabinet types (press and release letters per key). Also
-// the iCade mode switch. Relies on the input module only.
+// the iCade mode switch. A key pressed and released between two updates counts as
+// pressed in the next one, so a quick tap acts once like any press. Relies on the
+// input module only.
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"
@@ -40,13 +42,15 @@ constexpr KeyRow kRows[] = {
     {kPlayKeyBack, {{27, false}, {46, false}, {8, false}, {Joy(7), false}}},
 };
 
-bool InputDown(int code) {
+// Down now (held), or pressed at all since the last update (held or tapped). The stick
+// is polled, so it can only be held.
+bool InputDown(int code, bool countTaps) {
   switch (code) {
     case kStickUp: return rt_input_JoyY(0, 0) < -kDeadZone;
     case kStickDown: return rt_input_JoyY(0, 0) > kDeadZone;
     case kStickLeft: return rt_input_JoyX(0, 0) < -kDeadZone;
     case kStickRight: return rt_input_JoyX(0, 0) > kDeadZone;
-    default: return rt_input_KeyDown(code) != 0;
+    default: return rt_input_KeyDown(code) != 0 || (countTaps && rt_input_KeyHit(code) != 0);
   }
 }
 
@@ -65,23 +69,29 @@ constexpr ICadeLetters kICadeLetters[] = {
 
 bool SameLetter(int c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
 
-}  // namespace
-
-int rt_ZAP_MyApp::m_PlayKey(int key) {
+// The first input of the key's row that is down decides; then the cabinet's entries.
+int LogicalKey(const Array<int>& padKeys, int key, bool countTaps) {
   const bool iCade = rt_ZAP_iCadeControls == 1;
+  auto pad = [&](int entry) { return countTaps ? padKeys[entry] != 0 : padKeys[entry] == kPadHeld; };
   for (const KeyRow& row : kRows) {
     if (row.key != key) continue;
     for (const KeyInput& input : row.inputs) {
       if (input.code == kNoInput) break;
       if (iCade && input.letter) continue;
-      if (InputDown(input.code)) return 1;
+      if (InputDown(input.code, countTaps)) return 1;
     }
     // The cabinet's back buttons hold the entries of its O and L buttons.
-    if (key == kPlayKeyBack) return (f_padKeys[kPlayKeyCabinetO] != 0 || f_padKeys[kPlayKeyCabinetL] != 0) ? 1 : 0;
-    return f_padKeys[key] != 0 ? 1 : 0;
+    if (key == kPlayKeyBack) return pad(kPlayKeyCabinetO) || pad(kPlayKeyCabinetL) ? 1 : 0;
+    return pad(key) ? 1 : 0;
   }
   return 0;  // no inputs behind this logical key
 }
+
+}  // namespace
+
+int rt_ZAP_MyApp::m_PlayKey(int key) { return LogicalKey(f_padKeys, key, true); }
+
+int rt_ZAP_MyApp::m_PlayKeyHeld(int key) { return LogicalKey(f_padKeys, key, false); }
 
 int rt_ZAP_MyApp::m_iCade(int mode) {
   if (mode == 1) {
@@ -99,7 +109,14 @@ int rt_ZAP_MyApp::m_iCade(int mode) {
   return 0;
 }
 
+// A press letter holds its key. A release letter lets go, but a key pressed in this same
+// batch of letters becomes tapped instead, so the next update still sees the press.
+// Taps last one update: the next batch forgets them.
 void rt_ZAP_MyApp::m_DecodeICade() {
+  bool pressedNow[kPadKeys] = {};
+  for (f_i = 0; f_i < kPadKeys; ++f_i) {
+    if (f_padKeys[f_i] == kPadTapped) f_padKeys[f_i] = 0;
+  }
   for (;;) {
     f_g = rt_input_GetChar();
     if (f_g == 0) break;
@@ -107,10 +124,11 @@ void rt_ZAP_MyApp::m_DecodeICade() {
     for (const ICadeLetters& row : kICadeLetters) {
       if (SameLetter(f_g, row.press)) {
         f_padKeys[row.key] = kPadHeld;
+        pressedNow[row.key] = true;
         break;
       }
       if (SameLetter(f_g, row.release)) {
-        f_padKeys[row.key] = 0;
+        f_padKeys[row.key] = pressedNow[row.key] ? kPadTapped : 0;
         break;
       }
     }

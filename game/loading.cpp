@@ -3,6 +3,7 @@
 // that cannot be loaded leaves its slot empty. Relies on the graphics and audio modules.
 #include "game/app.h"
 #include "platform/data_path.h"
+#include "platform/install_paths.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ int rt_ZAP_MyApp::m_Loader() {
     default:
       loaded = false;
       f_loadStep = 0;  // everything is in: the mode work resumes next update
-      rt_data_ReportMissing();
+      f_missingData = MissingDataNoticeFrom(rt_data_ReportMissing(), RunningFromInstall());
       break;
   }
   if (loaded) f_loadStep += 1;

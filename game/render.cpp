@@ -1,6 +1,7 @@
 // One render of the game: the background, the size-change reload trigger, the scale
 // that maps the logical screen onto the window, and the replay of the draw list the
-// last update recorded. Relies on the graphics module; draws nothing else.
+// last update recorded, then the missing-data notice when pictures are missing. Relies
+// on the graphics module; draws nothing else.
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
@@ -71,5 +72,8 @@ int rt_ZAP_MyApp::m_OnRender() {
       }
     }
   }
+
+  // 5. Pictures that could not be loaded are explained over everything, in window pixels.
+  DrawMissingDataNotice(f_missingData, width, height);
   return 0;
 }

@@ -53,10 +53,11 @@ int rt_ZAP_MyApp::m_OnUpdate() {
   // 1. Pointer.
   m_SamplePointer();
 
-  // 2. Key latch: released once no logical key is down.
+  // 2. Key latch: released once no logical key is held. A tap since the last update
+  // does not hold it, so the tap itself can act in this update.
   bool anyKey = false;
   for (int key : kLatchKeys) {
-    if (m_PlayKey(key)) {
+    if (m_PlayKeyHeld(key)) {
       anyKey = true;
       break;
     }

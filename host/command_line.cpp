@@ -1,9 +1,51 @@
 // Parsing the player's command line, and keeping what was parsed for the game. Arguments
 // that are not options are refused as well: the game takes no file names, and a typo
-// should not pass silently.
+// should not pass silently. So is an option that takes a value and is given none.
 #include "host/command_line.h"
 
 #include <cstring>
+#include <utility>
+
+namespace {
+
+// An option that takes a value names it here, as the usage shows it; null otherwise.
+struct Option {
+  const char* name;
+  const char* value;
+  void (*apply)(LaunchOptions* options, const char* value);
+};
+
+const Option kOptions[] = {
+    {"--fullscreen", nullptr, [](LaunchOptions* o, const char*) { o->fullscreen = o->screenModeGiven = true; }},
+    {"--windowed", nullptr,
+     [](LaunchOptions* o, const char*) {
+       o->fullscreen = false;
+       o->screenModeGiven = true;
+     }},
+    {"--music", nullptr, [](LaunchOptions* o, const char*) { o->music = true; }},
+    {"--verbose", nullptr, [](LaunchOptions* o, const char*) { o->verbose = true; }},
+    {"--gamepad-mappings", "FILE", [](LaunchOptions* o, const char* file) { o->gamepadMappings = file; }},
+};
+
+const Option* Find(const char* arg) {
+  for (const Option& option : kOptions) {
+    if (std::strcmp(arg, option.name) == 0) return &option;
+  }
+  return nullptr;
+}
+
+bool IsInformational(const char* arg) {
+  return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--version") == 0;
+}
+
+LaunchOptions Refuse(LaunchOptions options, const char* arg, std::string why) {
+  options.action = LaunchAction::kBadUsage;
+  options.badOption = arg;
+  options.usageError = std::move(why);
+  return options;
+}
+
+}  // namespace
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
   LaunchOptions options;
@@ -17,21 +59,18 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       options.action = LaunchAction::kVersion;
       return options;
     }
-    if (std::strcmp(arg, "--fullscreen") == 0) {
-      options.fullscreen = true;
-      options.screenModeGiven = true;
-    } else if (std::strcmp(arg, "--windowed") == 0) {
-      options.fullscreen = false;
-      options.screenModeGiven = true;
-    } else if (std::strcmp(arg, "--music") == 0) {
-      options.music = true;
-    } else if (std::strcmp(arg, "--gamepad-mappings") == 0 && i + 1 < argc) {
-      options.gamepadMappings = argv[++i];
-    } else {
-      options.action = LaunchAction::kBadUsage;
-      options.badOption = arg;
-      return options;
+    const Option* option = Find(arg);
+    if (!option) return Refuse(options, arg, std::string("unrecognised option '") + arg + "'");
+    const char* value = nullptr;
+    if (option->value) {
+      // An empty word or one of our own options is a value forgotten, not a file name.
+      const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+      if (!next || !*next || Find(next) || IsInformational(next)) {
+        return Refuse(options, arg, std::string("option '") + arg + "' needs a " + option->value);
+      }
+      value = argv[++i];
     }
+    option->apply(&options, value);
   }
   return options;
 }
@@ -49,12 +88,14 @@ std::string UsageText(const char* program) {
   return "Usage: " + name + " [OPTION]...\n"
          "Play Zorblat.\n"
          "\n"
-         "  --fullscreen  start in fullscreen on the primary monitor\n"
-         "  --windowed    start in a window (the default)\n"
+         "  --fullscreen  start in fullscreen (on the monitor the last run filled)\n"
+         "  --windowed    start in a window\n"
+         "                (without either: as the last run ended; first run: windowed)\n"
          "  --gamepad-mappings FILE\n"
          "                add the SDL-format gamepad mappings in FILE\n"
          "                (also taken from $ZORBLAT_GAMEPAD_MAPPINGS)\n"
          "  --music       play the game's music on the title menu and in play\n"
+         "  --verbose     with --music, show the song's loading on standard output\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

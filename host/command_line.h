@@ -1,5 +1,5 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
-// --gamepad-mappings FILE, --music. Without
+// --gamepad-mappings FILE, --music, --verbose. Without
 // options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
 #include <string>
@@ -11,8 +11,10 @@ struct LaunchOptions {
   bool fullscreen = false;  // the last of --fullscreen and --windowed wins
   bool screenModeGiven = false;  // either was given: it overrides the mode the last run ended in
   std::string badOption;    // the option refused, for kBadUsage
+  std::string usageError;   // why it was refused, e.g. "unrecognised option '-x'"
   std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
   bool music = false;  // the title menu and the game play the asset pack's song
+  bool verbose = false;  // the music player names its song and each decoded row on standard output
 };
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv);

@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
       std::printf("zorblat %s\n", ZORBLAT_VERSION);
       return kExitInfo;
     case LaunchAction::kBadUsage:
-      std::fprintf(stderr, "%s: unrecognised option '%s'\n%s", argv[0], options.badOption.c_str(),
-                   UsageText(argv[0]).c_str());
+      std::fprintf(stderr, "%s: %s\n%s", argv[0], options.usageError.c_str(), UsageText(argv[0]).c_str());
       return kExitBadUsage;
     case LaunchAction::kRun:
       break;

@@ -2,8 +2,11 @@
 // loads the song image; steps 2-9, 12-19 and 21-23 load instrument samples; steps
 // 5-67 each decode one pattern by drawing its frame over an opaque square and reading
 // the pixels back, which is why the loader runs only while a frame is rendered.
-// A song image too small for every pattern frame counts as missing.
+// A song image too small for every pattern frame counts as missing. The song's name
+// and every decoded field's position go to standard output only when asked for
+// (--verbose): over a thousand lines nobody else wants.
 #include "host/app_device.h"
+#include "host/command_line.h"
 #include "music/player.h"
 #include "music/song_pixels.h"
 
@@ -34,7 +37,7 @@ rt_graphics_Image* LoadSongImage(const String& name) {
 int rt_VERoraru_KVPlayer::m_KV_LoadChunk() {
   const int s = f_chunkStep;
   if (s == 1) {
-    DebugLog(String("Music File : ") + f_songFile);
+    if (LaunchedWith().verbose) DebugLog(String("Music File : ") + f_songFile);
     gc_assign(f_songImage, LoadSongImage(f_songFile));
   }
   if (s >= kFirstKitAStep && s < kFirstKitAStep + kPads) {
@@ -73,8 +76,9 @@ void rt_VERoraru_KVPlayer::DecodePattern(int pattern, int step) {
   rt_graphics_DrawImage(f_songImage, size / 2, size / 2, pattern);
   rt_graphics_ReadPixels(pixels, 0, 0, size, size, 0, size);
 
+  const bool verbose = LaunchedWith().verbose;
   kv::DecodeFramePixels(pixels.Data(), pixels.Length(), pattern, f_song.Data(), [&](int row, int voice) {
-    Print(String(row) + String(":") + String(voice) + String(":") + String(step));
+    if (verbose) Print(String(row) + String(":") + String(voice) + String(":") + String(step));
     f_lastPattern[voice] = pattern;
   });
 }

@@ -113,9 +113,10 @@ void rt_data_NoteMissing(const String& path) {
   MissingNames().push_back(name);
 }
 
-void rt_data_ReportMissing() {
+rt_data_MissingReport rt_data_ReportMissing() {
+  rt_data_MissingReport report;
   std::vector<std::string>& names = MissingNames();
-  if (names.empty()) return;
+  if (names.empty()) return report;
   std::string folder = DataFolder();  // "./data/" or an install's data folder
   std::vector<char> cwd(4096);
   if (folder.rfind("./", 0) == 0 && getcwd(cwd.data(), cwd.size())) {
@@ -126,5 +127,7 @@ void rt_data_ReportMissing() {
   for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
-  names.clear();
+  report.folder = folder;
+  report.names.swap(names);
+  return report;
 }

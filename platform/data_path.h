@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "runtime/string.h"
 
@@ -24,4 +25,10 @@ std::string PathToUtf8(const String& path);
 void rt_data_NoteMissing(const String& path);
 // Writes "Zorblat: could not load from <absolute data folder>: <names, comma separated>"
 // when any name was noted since the last report, then forgets them. Nothing otherwise.
-void rt_data_ReportMissing();
+// Returns what it wrote, for a player who never sees standard error (names empty when
+// nothing was missing).
+struct rt_data_MissingReport {
+  std::string folder;              // absolute, without a trailing slash
+  std::vector<std::string> names;  // relative to the data folder, in the order noted
+};
+rt_data_MissingReport rt_data_ReportMissing();

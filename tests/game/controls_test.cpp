@@ -88,6 +88,7 @@ TEST_F(ControlsTest, LogicalKeyTableInBothICadeModes) {
       }
       if (c.code) {
         driver.KeyUp(c.code);
+        driver.Update();  // a released key still reads as pressed until an update ends
       } else {
         driver.Joystick(0, 0);
         driver.Update();

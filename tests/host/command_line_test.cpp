@@ -21,6 +21,7 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     const char* bad;
     const char* mappings = "";
     bool music = false;
+    bool verbose = false;
   };
   const Case cases[] = {
       {{}, LaunchAction::kRun, false, ""},
@@ -40,8 +41,17 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
       {{"--Fullscreen"}, LaunchAction::kBadUsage, false, "--Fullscreen"},
       {{""}, LaunchAction::kBadUsage, false, ""},
       {{"--gamepad-mappings", "pads.txt", "--fullscreen"}, LaunchAction::kRun, true, "", "pads.txt"},
-      // The option without its file is refused rather than taking nothing.
+      // The option without its file is refused rather than taking nothing, or taking
+      // the next option as its file.
       {{"--gamepad-mappings"}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+      {{"--gamepad-mappings", ""}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+      {{"--gamepad-mappings", "--fullscreen"}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+      {{"--gamepad-mappings", "--help"}, LaunchAction::kBadUsage, false, "--gamepad-mappings"},
+      {{"--music", "--gamepad-mappings"}, LaunchAction::kBadUsage, false, "--gamepad-mappings", "", true},
+      // A file name that only looks like an option is still a file.
+      {{"--gamepad-mappings", "-pads.txt"}, LaunchAction::kRun, false, "", "-pads.txt"},
+      {{"--verbose"}, LaunchAction::kRun, false, "", "", false, true},
+      {{"--music", "--verbose"}, LaunchAction::kRun, false, "", "", true, true},
       {{"--music"}, LaunchAction::kRun, false, "", "", true},
       {{"--music", "--fullscreen", "--music"}, LaunchAction::kRun, true, "", "", true},
       {{"--Music"}, LaunchAction::kBadUsage, false, "--Music"},
@@ -56,6 +66,7 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     EXPECT_EQ(options.badOption, c.bad) << shown;
     EXPECT_EQ(options.gamepadMappings, c.mappings) << shown;
     EXPECT_EQ(options.music, c.music) << shown;
+    EXPECT_EQ(options.verbose, c.verbose) << shown;
   }
 }
 
@@ -67,10 +78,27 @@ TEST(CommandLine, OnlyAScreenModeOptionOverridesTheLastRun) {
   EXPECT_TRUE(Parse({"--fullscreen", "--music"}).screenModeGiven);
 }
 
+// What the player reads after the program's name when a launch is refused.
+TEST(CommandLine, RefusalsSayWhatIsWrong) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unrecognised option '--bogus'"},
+      {{"savegame.txt"}, "unrecognised option 'savegame.txt'"},
+      {{"--gamepad-mappings"}, "option '--gamepad-mappings' needs a FILE"},
+      {{"--fullscreen", "--gamepad-mappings", "--music"}, "option '--gamepad-mappings' needs a FILE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parse(c.args).usageError, c.error) << c.args.back();
+  }
+  EXPECT_EQ(Parse({"--gamepad-mappings", "pads.txt"}).usageError, "");
+}
+
 TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
   std::string usage = UsageText("/opt/bin/zorblat");
   EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;
-  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music"}) {
+  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music", "--verbose"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(UsageText(nullptr).rfind("Usage: zorblat ", 0), 0u);

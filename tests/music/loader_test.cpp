@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "host/command_line.h"
 #include "player_fixture.h"
 
 namespace {
@@ -73,6 +74,16 @@ class SongLoaderTest : public LoaderTest {
     player->f_songFile = String(song);
     player->f_chunkStep = 1;
   }
+  // As if launched with --verbose (or not); the default launch again after the test.
+  void Verbose(bool on) {
+    LaunchOptions options;
+    options.verbose = on;
+    KeepLaunchOptions(options);
+  }
+  void TearDown() override {
+    KeepLaunchOptions(LaunchOptions());
+    LoaderTest::TearDown();
+  }
   std::string console;
 };
 
@@ -112,7 +123,8 @@ TEST_F(SongLoaderTest, LastPatternIsTheHighestWithDataPerVoice) {
   for (int v = 0; v < kv::kVoiceColumns; ++v) EXPECT_EQ(player->f_lastPattern[v], expected[v]) << "voice " << v;
 }
 
-TEST_F(SongLoaderTest, ConsoleNamesTheSongAndEveryNonZeroField) {
+TEST_F(SongLoaderTest, VerboseConsoleNamesTheSongAndEveryNonZeroField) {
+  Verbose(true);
   WriteData(kSongName, SongPng(TestPixel));
   StartLoading(kSongName);
   LoadAll();
@@ -133,6 +145,20 @@ TEST_F(SongLoaderTest, ConsoleNamesTheSongAndEveryNonZeroField) {
   EXPECT_EQ(count, expectedCount);
   // Pattern 0's first non-zero field is at row 0, x 5 (voice 0), on loader step 5.
   EXPECT_EQ(first, "0:0:5");
+}
+
+// Without --verbose the loader prints nothing at all, and decodes the same song.
+TEST_F(SongLoaderTest, QuietByDefault) {
+  WriteData(kSongName, SongPng(TestPixel));
+  StartLoading(kSongName);
+  LoadAll();
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(player->f_song[kv::SongIndex(2, 2, 5, 3)], 23);
+
+  Verbose(true);
+  StartLoading("music/missing.png");
+  LoadAll();
+  EXPECT_EQ(console, "Music File : music/missing.png\n");
 }
 
 TEST_F(SongLoaderTest, EachStepLoadsItsInstrumentFile) {
@@ -185,7 +211,7 @@ TEST_F(SongLoaderTest, MissingSongLeavesTheSongAsItWasAndLoadingEnds) {
   EXPECT_EQ(player->f_songImage, nullptr);
   EXPECT_EQ(player->f_song[kv::SongIndex(3, 1, 2, 0)], 17);
   EXPECT_EQ(player->f_lastPattern[1], 3);
-  EXPECT_EQ(console, "Music File : music/missing.png\n");
+  EXPECT_EQ(console, "");  // quiet unless asked: see the verbose tests
 
   // Once idle, renders load nothing and only clear the screen.
   audio->loads.clear();

@@ -47,6 +47,7 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
 
 struct Render {
   std::string name;
+  std::string env;  // variables set for the run
   std::string args;
   std::string wav, out, err;
   int status = -1;
@@ -82,6 +83,8 @@ class RenderSongTest : public ::testing::Test {
     }
     return "--seed 5 --seconds " + std::to_string(kSeconds);  // seed5a, seed5b
   }
+  // seed5b asks for the player's loading lines; every other run is quiet.
+  static std::string Env(const std::string& name) { return name == "seed5b" ? "ZORBLAT_VERBOSE=1 " : ""; }
 
   // Runs the renderer for every name not yet run; fails the test when a run did not
   // give a stereo capture.
@@ -99,6 +102,7 @@ class RenderSongTest : public ::testing::Test {
       Render run;
       run.name = name;
       run.args = Args(name);
+      run.env = Env(name);
       run.wav = dir + "/" + name + ".wav";
       run.out = dir + "/" + name + ".out";
       run.err = dir + "/" + name + ".err";
@@ -108,7 +112,7 @@ class RenderSongTest : public ::testing::Test {
     std::string script;
     for (size_t i = 0; i < fresh.size(); ++i) {
       const Render& r = fresh[i];
-      script += "'" + tool + "' " + r.args + " --data '" + DataDir() + "' '" + r.wav + "' >'" + r.out + "' 2>'" +
+      script += r.env + "'" + tool + "' " + r.args + " --data '" + DataDir() + "' '" + r.wav + "' >'" + r.out + "' 2>'" +
                 r.err + "' & p" + std::to_string(i) + "=$!; ";
     }
     for (size_t i = 0; i < fresh.size(); ++i) {
@@ -141,13 +145,17 @@ class RenderSongTest : public ::testing::Test {
   std::vector<Render>* runs_ = nullptr;
 };
 
-TEST_F(RenderSongTest, LoaderNamesTheSongAndEveryVoicePlays) {
-  ASSERT_NO_FATAL_FAILURE(Need({"seed5a"}));
-  const Render& run = Get("seed5a");
-  std::vector<std::string> out = LinesStartingWith(ReadText(run.out), "Music File : ");
+// Standard output stays empty by default; ZORBLAT_VERBOSE=1 shows the song's name once
+// and a row:voice:step line per decoded field.
+TEST_F(RenderSongTest, LoaderLinesOnlyWhenVerboseAndEveryVoicePlays) {
+  ASSERT_NO_FATAL_FAILURE(Need({"seed5a", "seed5b"}));
+  EXPECT_EQ(ReadText(Get("seed5a").out), "");
+  const std::string verbose = ReadText(Get("seed5b").out);
+  std::vector<std::string> out = LinesStartingWith(verbose, "Music File : ");
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], "Music File : music/song1.png");
-  for (int v = 0; v < 5; ++v) EXPECT_GT(run.Started(v), 5) << "voice " << v;
+  EXPECT_GT(LinesStartingWith(verbose, "0:").size(), 10u);
+  for (int v = 0; v < 5; ++v) EXPECT_GT(Get("seed5a").Started(v), 5) << "voice " << v;
 }
 
 TEST_F(RenderSongTest, SongSoundsInBothChannelsWithoutClippingOrGaps) {

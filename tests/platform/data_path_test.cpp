@@ -155,4 +155,13 @@ TEST(DataPath, MissingAssetsAreReportedOnceInOneLine) {
   EXPECT_EQ(Report(), "Zorblat: could not load from " + std::string(cwd) +
                           "/data: common/icons.png, sfx/001.wav, ./own.png\n");
   EXPECT_EQ(Report(), "");  // forgotten once reported
+
+  // The caller gets what was written, for the window.
+  rt_data_NoteMissing(String("corvid://data/tanks.png"));
+  testing::internal::CaptureStderr();
+  rt_data_MissingReport report = rt_data_ReportMissing();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(report.folder, std::string(cwd) + "/data");
+  EXPECT_EQ(report.names, std::vector<std::string>{"tanks.png"});
+  EXPECT_TRUE(rt_data_ReportMissing().names.empty());
 }

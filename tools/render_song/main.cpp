@@ -2,10 +2,11 @@
 // player, plays it through the real audio device on OpenAL Soft's `wave` backend and
 // writes so many seconds of it to a WAV file (16-bit stereo, 44.1 kHz), so anyone can
 // listen to the music without playing the game. The loader draws, so a display is
-// needed (xvfb-run is enough). The player's console lines go to standard output; one
-// line per bar and a count of the samples started per voice go to standard error.
+// needed (xvfb-run is enough). One line per bar and a count of the samples started per
+// voice go to standard error; the player's loading lines (the song's name and every
+// decoded field) go to standard output only with ZORBLAT_VERBOSE=1.
 //
-//   zorblat_render_song [--seed N] [--seconds S] [--solo VOICE] [--data DIR] OUT.wav
+//   [ZORBLAT_VERBOSE=1] zorblat_render_song [--seed N] [--seconds S] [--solo VOICE] [--data DIR] OUT.wav
 //
 // --data names the data folder (default: $ZORBLAT_DATA_DIR, else ./data); --solo plays
 // only voice 0..4 (drums, percussion, lead, accompaniment, bass). Playing is real time.
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "framework/audio.h"
+#include "host/command_line.h"
 #include "host/roots.h"
 #include "host/app.h"
 #include "platform/glfw_window.h"
@@ -42,6 +44,7 @@ struct Options {
   int solo = -1;
   std::string data;
   std::string out;
+  bool verbose = false;  // the player's loading lines on standard output
 };
 
 int Usage() {
@@ -51,6 +54,8 @@ int Usage() {
 
 bool Parse(int argc, char** argv, Options* o) {
   if (const char* env = std::getenv("ZORBLAT_DATA_DIR")) o->data = env;
+  const char* verbose = std::getenv("ZORBLAT_VERBOSE");
+  o->verbose = verbose && std::string(verbose) == "1";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -148,6 +153,10 @@ void Play(Window* window, double seconds) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, &options)) return Usage();
+  // The player reads this as the game reads its --verbose.
+  LaunchOptions launch;
+  launch.verbose = options.verbose;
+  KeepLaunchOptions(launch);
   const std::string out = Absolute(options.out);
   if (options.data.empty()) options.data = "data";
   const std::string scratch = MakeScratch(options.data);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "game_session.h"
+#include "waits.h"
 
 namespace {
 
@@ -17,6 +18,20 @@ int Occurrences(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+// The missing-data notice: its headline's yellow and its text's white, each in many
+// pixels, inside the window.
+bool ShowsNotice(const Screenshot& shot) {
+  int yellow = 0, white = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const Rgb p = shot.At(x, y);
+      yellow += Near(p, {255, 220, 64}, 8);
+      white += Near(p, {255, 255, 255}, 8);
+    }
+  }
+  return yellow > 200 && white > 2000;
 }
 
 }  // namespace
@@ -58,6 +73,10 @@ TEST(GameFaultsEndToEnd, AnEmptyOrMissingDataFolderIsNamedOnceAndPlayGoesOn) {
     }
     // The logo and font are tried twice (before and during loading) but named once.
     EXPECT_EQ(Occurrences(errors, "common/VexoLogo-hd.png"), 1);
+    // The window says so too, for a player who never sees standard error: a dark panel
+    // with a yellow headline and white lines over the blank window.
+    const Screenshot notice = ShotUntil(session, 10, empty ? "notice-empty" : "notice-missing", ShowsNotice);
+    EXPECT_FALSE(notice.empty()) << "no missing-data notice in the window";
     // Play goes on without the assets: the menu takes a key, and the window closes normally.
     session.Key("space");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

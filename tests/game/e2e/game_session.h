@@ -55,8 +55,8 @@ class GameSession {
   // Input through XTEST, as a player gives it. Key names are xdotool's ("space", "Escape").
   void Key(const std::string& name);
   void Click(int x, int y);  // window pixels, left button
-  // The same, held down for a quarter of a second as a person's press is: the game reads
-  // what is down once per update, so a press and release between two updates is missed.
+  // The same, held down for a quarter of a second as a person's press is. (Key presses
+  // and releases in one instant; the game counts such a tap as a press all the same.)
   void KeyHeld(const std::string& name);
   void KeyFor(const std::string& name, double seconds);  // held down that long
   void ClickHeld(int x, int y);
