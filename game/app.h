@@ -5,6 +5,7 @@
 #include "framework/audio.h"
 #include "framework/graphics.h"
 #include "game/constants.h"
+#include "game/controls_hint.h"
 #include "host/app_device.h"
 #include "music/player.h"
 #include "runtime/runtime.h"
@@ -74,6 +75,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_playerSlot = 0, f_enemyCount = 0, f_playerFound = 0;
   float f_aimX = 0, f_aimY = 0;
   int f_spawnTimer = 0, f_spawnedOnce = 0, f_shownScore = 0, f_pauseChoice = 0, f_gameOverTime = 0;
+  ControlsHint f_controlsHint;  // the controls shown at the start of the run's first game
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();
