@@ -14,7 +14,7 @@ using play::kKindPlayer;
 namespace {
 
 constexpr const char* kItemGap = "   ";
-constexpr float kHintBottomGap = 24;  // the hint's last line sits this far above the bottom
+constexpr float kHintBottomGap = 40;  // the hint's last line sits this far above the bottom
 constexpr float kBackingAlpha = 0.55f;
 
 }  // namespace

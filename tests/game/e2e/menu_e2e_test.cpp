@@ -62,9 +62,9 @@ TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
   ASSERT_EQ(menu.width(), 640);
   ASSERT_EQ(menu.height(), 480);
 
-  // The maker's logo, bottom right, opens the credits box: an orange frame round a
-  // dark red inside, both at alpha 0.8 over the menu.
-  session.ClickHeld(570, 440);
+  // The maker's logo, small in the bottom right corner, opens the credits box: an
+  // orange frame round a dark red inside, both at alpha 0.8 over the menu.
+  session.ClickHeld(612, 452);
   const Screenshot credits = AfterChange(session, menu, 10, "credits");
   ASSERT_FALSE(credits.empty()) << "the credits box did not open";
   const Rgb frame = credits.At(70, 240);
