@@ -21,8 +21,7 @@ constexpr const char* kNewHighscore = "New Highscore";
 constexpr float kBoxTextSize = 2;
 constexpr float kBoxPadX = 8, kBoxPadY = 6;  // box edge to text, logical pixels
 constexpr float kBoxGap = 4;                 // box to "OVER" and to the bottom
-// Font cell height used for sizes computed before any drawing: the font's own, and this
-// when none is loaded.
+// The line height the box is sized for when no font is loaded (the font's own otherwise).
 constexpr float kFallbackCharHeight = 10;
 
 // The place the title menu will file the score at; 0 when it will not be filed.

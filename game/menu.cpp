@@ -1,8 +1,10 @@
 // The title menu: one update records the whole screen (backdrop layers and logo that
-// slide in, the score panel with the best and recent lists, the sound switch, the play
-// button, the iCade switch and the maker's logo that opens the credits box) and acts on
-// its buttons and the action keys. Relies on the draw helpers, m_Button, m_PlayKey,
-// m_iCade and m_PlaySFX; the logical screen size comes from the last render.
+// slide in, the score panel with the best and recent lists, the sound switch, the line
+// naming the controls, the play button, the iCade switch and the maker's logo that
+// opens the credits box) and acts on its buttons and the action keys. Where each part
+// goes comes from the title layout, for any window shape. Relies on the draw helpers,
+// m_Button, m_PlayKey, m_iCade and m_PlaySFX; the logical screen size comes from the
+// last render.
 #include <algorithm>
 
 #include "game/app.h"

@@ -2,6 +2,8 @@
 // controls line drawn on a dark band.
 #include "game/menu_layout.h"
 
+#include <algorithm>
+
 #include "game/app.h"
 #include "game/controls_hint.h"
 
@@ -21,7 +23,6 @@ TitleLayout ZapTitleLayout(rt_ZAP_MyApp* game, float width, float height) {
   sizes.logoHeight = side(kImageTitleLogo, kInfoHeight);
   sizes.button = side(kImageButtons, kInfoWidth);
   sizes.icon = side(kImageIcons, kInfoWidth);
-  sizes.iCade = side(kImageICade, kInfoWidth);
   sizes.maker = side(kImageMakerLogo, kInfoWidth);
   // The font's character sizes are logical already (they do not follow the asset level).
   sizes.charWidth = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]);

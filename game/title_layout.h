@@ -12,7 +12,6 @@ struct TitleSizes {
   float logoWidth = 0, logoHeight = 0;
   float button = 0;    // play button frame (square)
   float icon = 0;      // sound switch frame (square)
-  float iCade = 0;     // iCade switch frame (square)
   float maker = 0;     // maker's logo (square)
   float charWidth = 0, charHeight = 0;
 };
