@@ -26,8 +26,10 @@ std::vector<std::string> ControlsHintItems(bool gamepad) {
 
 std::vector<std::string> WrapHintItems(const std::vector<std::string>& items, int maxChars) {
   std::vector<std::string> lines;
+  const size_t gap = std::string(kItemGap).size();
   for (const std::string& item : items) {
-    if (!lines.empty() && lines.back().size() + std::string(kItemGap).size() + item.size() <= static_cast<size_t>(maxChars)) {
+    // (A width below one character puts each item on its own line.)
+    if (!lines.empty() && maxChars > 0 && lines.back().size() + gap + item.size() <= static_cast<size_t>(maxChars)) {
       lines.back() += kItemGap + item;
     } else {
       lines.push_back(item);

@@ -41,7 +41,8 @@ Column StackColumn(float top, float bottom, float logoHeight, float logoSize, fl
   }
   // Otherwise stacked with equal gaps, shrunk when even that does not fit.
   const float room = bottom - top - hintHeight;
-  const float shrink = std::min(1.0f, (room - 4 * kMargin) / (logoH + playHeight));
+  const float tall = logoH + playHeight;
+  const float shrink = tall > 0 ? std::clamp((room - 4 * kMargin) / tall, 0.0f, 1.0f) : 1;
   const float lh = logoH * shrink, ph = playHeight * shrink;
   const float gap = (room - lh - ph) / 4;
   const float logoY = top + gap + lh / 2;
@@ -94,7 +95,8 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
   const float columnRight = l.panelX;
   const float cx = landscape ? std::max(0.4f * w, columnLeft + kMargin) : l.panelX / 2;
   const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;
-  const float logoSize = sizes.logoWidth > 0 ? std::min(1.0f, 2 * half / sizes.logoWidth) : 1;
+  // (A window too narrow for any column leaves the logo out rather than mirror it.)
+  const float logoSize = sizes.logoWidth > 0 ? std::clamp(2 * half / sizes.logoWidth, 0.0f, 1.0f) : 1;
 
   const float charW = sizes.charWidth * kTitleHintSize;
   const int maxChars = charW > 0 ? static_cast<int>((columnRight - columnLeft - 2 * kMargin) / charW) : 1;

@@ -102,6 +102,7 @@ TEST(ControlsHintWording, WrapsWholeItemsInOrder) {
       {28, {"Arrows: drive   Space: throw", "Esc: pause   Drag tank: aim"}},
       {27, {"Arrows: drive", "Space: throw   Esc: pause", "Drag tank: aim"}},
       {5, {"Arrows: drive", "Space: throw", "Esc: pause", "Drag tank: aim"}},  // too narrow: one per line
+      {-40, {"Arrows: drive", "Space: throw", "Esc: pause", "Drag tank: aim"}},  // no room at all
   };
   for (const Case& c : cases) EXPECT_EQ(WrapHintItems(items, c.maxChars), c.lines) << c.maxChars;
 }

@@ -2,6 +2,7 @@
 // draw list, the logo, the two score lists, the buttons and the controls line must
 // keep apart and inside the window once the slide-in has ended.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,20 @@ TEST_F(MenuLayoutTest, ControlsLineIsHiddenWhileTheCreditsBoxIsOpen) {
   Forget();
   driver->Frame();
   EXPECT_NE(AllText().find("throw"), std::string::npos) << AllText();
+}
+
+TEST_F(MenuLayoutTest, AWindowTooSmallForTheMenuDrawsNothingMirroredOrUndefined) {
+  // 60 x 300 is a 96 x 480 screen: narrower than the score panel alone.
+  for (const Shape& shape : {Shape{60, 300}, Shape{640, 40}}) {
+    Start(shape.width, shape.height);
+    driver->Frame();
+    for (int k = 0; k + kRecordFloats <= game()->f_drawCount; k += kRecordFloats) {
+      for (int field : {kRecordX, kRecordY, kRecordA, kRecordB}) {
+        ASSERT_TRUE(std::isfinite(Field(k, field))) << shape.width << "x" << shape.height << " record " << k;
+      }
+      if (Field(k, kRecordKind) >= 0) EXPECT_GE(Field(k, kRecordA), 0) << shape.width << "x" << shape.height << " record " << k;
+    }
+  }
 }
 
 }  // namespace
