@@ -101,6 +101,7 @@ void gxtkInput::BeginUpdate() {
     buttonCount = window->JoystickButtons(buttons, kJoyButtons);
   }
   for (int i = 0; i < 6; ++i) joyPos[i] = axes[i];
+  joyPresent = axisCount > 0 || buttonCount > 0 ? 1 : 0;
 
   // Put the second stick into slots 3 and 4 whatever the joystick's axis layout.
   if (axisCount == 4) {

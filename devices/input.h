@@ -21,6 +21,7 @@ struct gxtkInput : gxtkObject {
   int charGet = 0;  // characters already read
   float mouseX = 0, mouseY = 0;  // window pixels, as of the last BeginUpdate
   float joyPos[6] = {};          // joystick 0 axes (-1..1) after reordering
+  int joyPresent = 0;            // joystick 0 reported axes or buttons at the last BeginUpdate
 
   gxtkInput() {}
 

@@ -22,5 +22,6 @@ float rt_input_TouchY(int index);
 float rt_input_JoyX(int index, int unit);
 float rt_input_JoyY(int index, int unit);
 int rt_input_JoyDown(int button, int unit);
+int rt_input_JoystickPresent();  // 1 while joystick 0 is connected
 float rt_input_AccelX();
 float rt_input_AccelY();

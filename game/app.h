@@ -5,6 +5,7 @@
 #include "framework/audio.h"
 #include "framework/graphics.h"
 #include "game/constants.h"
+#include "game/controls_hint.h"
 #include "game/missing_data_notice.h"
 #include "host/app_device.h"
 #include "music/player.h"
@@ -76,6 +77,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   float f_aimX = 0, f_aimY = 0;
   int f_spawnTimer = 0, f_spawnedOnce = 0, f_shownScore = 0, f_pauseChoice = 0, f_gameOverTime = 0;
   MissingDataNotice f_missingData;  // what the last loading could not load, drawn over every render
+  ControlsHint f_controlsHint;  // the controls shown at the start of the run's first game
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();

@@ -1,11 +1,12 @@
 // The game-over overlay: the still-running field darkens, "GAME" and "OVER" slide in
-// between two growing bars, and a score that reaches the table shows "New Highscore"
-// with its rank. After 90 updates it hands over to the title menu, silences the music
-// and fades out over the menu. Relies on the draw list, bitmap text and the ranking.
+// between two growing bars, and a score the best list will take shows "New Highscore"
+// with the place it gets. After 90 updates it hands over to the title menu, silences
+// the music and fades out over the menu. Relies on the draw list, bitmap text and the ranking.
 #include <algorithm>
 
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/ranking.h"
 
 namespace {
 
@@ -15,6 +16,51 @@ constexpr int kFadeStep = 2;
 constexpr float kDarkPerUpdate = 1.0f / 40, kDarkest = 0.7f;
 constexpr int kSlidePerUpdate = 12;  // pixels "GAME" and "OVER" move per update
 constexpr float kWordsMeet = 0.45f;  // "GAME" stops at this share of H, "OVER" as far from the bottom
+constexpr float kWordSize = 4;       // draw size of "GAME" and "OVER"
+constexpr const char* kNewHighscore = "New Highscore";
+constexpr float kBoxTextSize = 2;
+constexpr float kBoxPadX = 8, kBoxPadY = 6;  // box edge to text, logical pixels
+constexpr float kBoxGap = 4;                 // box to "OVER" and to the bottom
+// The line height the box is sized for when no font is loaded (the font's own otherwise).
+constexpr float kFallbackCharHeight = 10;
+
+// The place the title menu will file the score at; 0 when it will not be filed.
+int PlaceToFile(const rt_ZAP_MyApp& g) {
+  if (g.f_scoreTable < 1 || g.f_scoreTable > kScoreTables) return 0;
+  return ZapFiledPlace(g.f_scores, kScoreListLength * (g.f_scoreTable - 1), g.f_score);
+}
+
+float CharHeight(const rt_ZAP_MyApp& g) {
+  const int height = g.f_imageInfo[ZapInfo(g.f_fontSlot, kInfoHeight)];
+  return height > 0 ? static_cast<float>(height) : kFallbackCharHeight;
+}
+
+float BoxHeight(const rt_ZAP_MyApp& g) { return 2 * CharHeight(g) * kBoxTextSize + 2 * kBoxPadY; }
+
+// The box rises with "OVER" and stays clear of it once the words have met, and it
+// never leaves the bottom of the screen.
+float BoxCentreY(const rt_ZAP_MyApp& g, float h, int e) {
+  const float overBottom = h - static_cast<float>(e) + CharHeight(g) * kWordSize / 2;
+  const float belowOver = overBottom + kBoxGap + BoxHeight(g) / 2;
+  return std::min(std::max(h - e / 1.5f, belowOver), h - kBoxGap - BoxHeight(g) / 2);
+}
+
+// "New Highscore" over the place, each line centred in a box sized to the text.
+void DrawHighscoreBox(rt_ZAP_MyApp& g, const String& placeText, float y) {
+  const float w = rt_ZAP_jscrw;
+  const float cw = static_cast<float>(g.f_imageInfo[ZapInfo(g.f_fontSlot, kInfoWidth)]) * kBoxTextSize;
+  const float lineHeight = CharHeight(g) * kBoxTextSize;
+  const int longest = std::max(String(kNewHighscore).Length(), placeText.Length());
+  const float boxWidth = cw * static_cast<float>(longest) + 2 * kBoxPadX;
+  const float boxHeight = BoxHeight(g);
+  g.m_SetSize(1);
+  g.m_SetCol(0, 125, 255, 0.5f);
+  g.m_Rect(0.5f * w - boxWidth / 2, y - boxHeight / 2, boxWidth, boxHeight);
+  g.m_SetSize(kBoxTextSize);
+  g.m_SetCol(100, 255, 100, 1);
+  g.m_Text(0.5f * w, y - lineHeight / 2, kNewHighscore, 1, 1);
+  g.m_Text(0.5f * w, y + lineHeight / 2, placeText, 1, 1);
+}
 
 void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
@@ -32,23 +78,15 @@ void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   g.m_Rect(w - 2.0f * e, 0.55f * h - 8, 2.0f * e + 1, 16);
 
   g.m_ResetDraw();
-  g.m_SetSize(4);
+  g.m_SetSize(kWordSize);
   g.m_SetCol(255, 180, 180, 1);
   g.m_Text(0.35f * w, static_cast<float>(e), "GAME", 1.0f, 1.0f);
   g.m_Text(0.65f * w, h - e, "OVER", 1.0f, 1.0f);
 
-  // The score can still change under the overlay, so the rank is taken every time.
-  g.m_MyNth();
-  if (g.f_i > 0) {
-    const float y = h - e / 1.5f;
-    g.m_SetSize(1);
-    g.m_SetCol(0, 125, 255, 0.5f);
-    g.m_Rect(0.35f * w, y - 16, 0.3f * w, 32);
-    g.m_SetSize(2);
-    g.m_SetCol(100, 255, 100, 1);
-    // Backslash-n is the text writer's line break.
-    g.m_Text(0.5f * w, y, "New Highscore\\n           " + g.m_MyNth(), 0.5f, 2.0f);
-  }
+  // The score can still change under the overlay, so its place is taken every time;
+  // the box shows only a place the best list will really give it.
+  const int place = PlaceToFile(g);
+  if (place > 0) DrawHighscoreBox(g, ZapPlaceText(place), BoxCentreY(g, h, e));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The rank of the current score in the highscore table in use, as the game-over
 // overlay shows it. A score equal to an entry takes that entry's rank; the table
 // itself is not changed here (the title menu files the score).
+#include "game/ranking.h"
+
 #include "game/app.h"
 
 namespace {
@@ -19,3 +21,12 @@ String rt_ZAP_MyApp::m_MyNth() {
   }
   return String(kRankTexts[f_i]);
 }
+
+int ZapFiledPlace(const Array<int>& scores, int first, int score) {
+  for (int i = 0; i < kScoreListLength; ++i) {
+    if (scores[first + i] < score) return i + 1;
+  }
+  return 0;
+}
+
+String ZapPlaceText(int place) { return String(place >= 1 && place <= kScoreListLength ? kRankTexts[place] : ""); }

@@ -3,6 +3,7 @@
 // saved. The layout of the tables in f_scores is described in game/constants.h.
 #include "game/app.h"
 #include "game/constants.h"
+#include "game/ranking.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ int rt_ZAP_MyApp::m_LoadMenu() {
   const int score = f_score;
 
   // A score must beat an entry: among equal scores the older one stays ahead.
-  int rank = -1;
-  for (int i = 0; i < kScoreListLength; ++i) {
-    if (rank == -1 && f_scores[best + i] < score) rank = i;
-  }
+  const int rank = ZapFiledPlace(f_scores, best, score) - 1;
   if (rank >= 0) InsertAt(f_scores, best + rank, kScoreListLength - rank, score);
   m_GC_PostScore(table, f_scores[best]);
   m_GC_Badges();

@@ -84,9 +84,11 @@ int rt_ZAP_MyApp::m_OnUpdate() {
       case kModePlaying:
         m_Game();
         m_InGame();
+        ZapControlsHintUpdate(this);
         break;
       case kModeStarting:
         m_LoadGame();
+        f_controlsHint.Start();
         break;
       default:
         break;

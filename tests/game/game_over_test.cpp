@@ -183,29 +183,128 @@ TEST_F(GameOverTest, RankOfTheScore) {
   for (int j = 0; j < 10; ++j) EXPECT_EQ(game->f_scores[10 + j], kFull[j]);  // unchanged
 }
 
-TEST_F(GameOverTest, NewHighscoreBoxShowsTheRank) {
+// The glyphs of the box's text, in its green.
+std::vector<DrawRecord> BoxGlyphs(const std::vector<DrawRecord>& records, int fontSlot) {
+  std::vector<DrawRecord> out;
+  for (const DrawRecord& r : records) {
+    if (r.kind == fontSlot && r.red == 100 && r.green == 255 && r.blue == 100) out.push_back(r);
+  }
+  return out;
+}
+
+TEST_F(GameOverTest, NewHighscoreOnlyForAScoreTheBestListFilesWithThePlaceItGets) {
+  const std::vector<int> kEmpty(10, 0);
+  struct Case {
+    const char* what;
+    std::vector<int> row;
+    int score;
+    const char* place;  // "" = no box
+  };
+  const Case cases[] = {
+      {"0 points on an empty table", kEmpty, 0, ""},
+      {"a first score", kEmpty, 1, "1st!"},
+      {"a new top score", kHalfFull, 501, "1st!"},
+      {"equal to the top: after it", kHalfFull, 500, "2nd"},
+      {"equal to an entry in the middle", kHalfFull, 300, "4th"},
+      {"0 on a table whose free places hold 0", kHalfFull, 0, ""},
+      {"above the last entry", kFull, 11, "10th"},
+      {"equal to the last entry", kFull, 10, ""},
+      {"below the whole table", kFull, 9, ""},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.row);
+    game->f_score = c.score;
+    DrawAt(30);
+    const std::vector<DrawRecord> box = Rects(0, 125, 255);
+    const std::vector<DrawRecord> glyphs = BoxGlyphs(Records(), game->f_fontSlot);
+    std::string text;
+    for (const DrawRecord& g : glyphs) text += static_cast<char>(g.frame + 32);
+    if (*c.place == 0) {
+      EXPECT_TRUE(box.empty()) << c.what;
+      EXPECT_EQ(text, "") << c.what;
+    } else {
+      EXPECT_EQ(box.size(), 1u) << c.what;
+      EXPECT_EQ(text, std::string("NewHighscore") + c.place) << c.what;
+    }
+    // The title menu then files the score at exactly that place (or not at all).
+    game->f_scoreTable = 2;
+    game->m_LoadMenu();
+    int filedAt = 0;
+    for (int j = 0; j < 10 && filedAt == 0; ++j) {
+      if (game->f_scores[10 + j] != c.row[j]) filedAt = j + 1;
+    }
+    const char* const kPlaces[] = {"", "1st!", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    EXPECT_STREQ(kPlaces[filedAt], c.place) << c.what;
+  }
+}
+
+TEST_F(GameOverTest, NewHighscoreBoxFollowsTheScoreUnderTheOverlay) {
   SetTable(kHalfFull);
   game->f_score = 300;
-  DrawAt(30);  // e = 216, so the box is centred on 480 - 144
-  std::vector<DrawRecord> box = Rects(0, 125, 255);
-  ASSERT_EQ(box.size(), 1u);
-  EXPECT_FLOAT_EQ(box[0].x, 224);
-  EXPECT_FLOAT_EQ(box[0].y, 320);
-  EXPECT_FLOAT_EQ(box[0].a, 192);
-  EXPECT_EQ(box[0].b, 32);
-  EXPECT_EQ(box[0].alpha, 0.5f);
-  // Two lines, lifted above y: the first half a line above, the rank one line lower.
-  EXPECT_EQ(TextAt(326), "NewHighscore");
-  EXPECT_EQ(TextAt(346), "3rd");
-
-  // The score can still change under the overlay: the rank follows it.
-  game->f_score = 450;
   DrawAt(30);
-  EXPECT_EQ(TextAt(346), "2nd");
+  EXPECT_EQ(Rects(0, 125, 255).size(), 1u);
+  game->f_score = 450;  // a bag still in flight scores
+  DrawAt(30);
+  std::string text;
+  for (const DrawRecord& g : BoxGlyphs(Records(), game->f_fontSlot)) text += static_cast<char>(g.frame + 32);
+  EXPECT_EQ(text, "NewHighscore2nd");
   game->f_score = -1;
   DrawAt(30);
   EXPECT_TRUE(Rects(0, 125, 255).empty());
-  EXPECT_EQ(TextAt(326), "");
 }
+
+// The box holds its two lines, each centred, at every screen shape and through the
+// slide-in; it stays below "OVER" once the words have met and inside the screen.
+class HighscoreBoxTest : public OverlayTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  HighscoreBoxTest() : OverlayTest(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(HighscoreBoxTest, TextCentredInsideABoxSizedToIt) {
+  for (int i = 0; i < 10; ++i) game->f_scores[10 + i] = 0;
+  game->f_score = 5;  // "1st!", the rank text that used to poke out
+  const float cw = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]);
+  const float ch = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoHeight)]);
+  for (int t = 1; t <= 75; ++t) {
+    game->f_gameOver = 1;
+    game->f_gameOverTime = t;
+    driver.Update();
+    const std::string what = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second) +
+                             " t " + std::to_string(t);
+    const std::vector<DrawRecord> boxes = Rects(0, 125, 255);
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    const DrawRecord& box = boxes[0];
+    const std::vector<DrawRecord> glyphs = BoxGlyphs(Records(), game->f_fontSlot);
+    ASSERT_EQ(glyphs.size(), 16u) << what;  // "NewHighscore" and "1st!"
+    for (const DrawRecord& line : {glyphs.front(), glyphs.back()}) {
+      // Each line: glyphs of one row, centred on the box.
+      float left = 1e9f, right = -1e9f;
+      for (const DrawRecord& g : glyphs) {
+        if (std::fabs(g.y - line.y) > 0.01f) continue;
+        left = std::min(left, g.x - cw * g.a / 2);
+        right = std::max(right, g.x + cw * g.a / 2);
+        EXPECT_GE(g.y - ch * g.b / 2, box.y) << what;
+        EXPECT_LE(g.y + ch * g.b / 2, box.y + box.b) << what;
+      }
+      EXPECT_GE(left, box.x) << what;
+      EXPECT_LE(right, box.x + box.a) << what;
+      EXPECT_NEAR((left + right) / 2, box.x + box.a / 2, 0.01f) << what;
+    }
+    // Sized to the text: the longer line plus a small margin.
+    EXPECT_LE(box.a, 13 * cw * 2 + 20) << what;
+    EXPECT_LE(box.y + box.b, rt_ZAP_jscrh) << what;
+    EXPECT_GE(box.x, 0) << what;
+    EXPECT_LE(box.x + box.a, rt_ZAP_jscrw) << what;
+    if (12 * t >= static_cast<int>(0.45f * rt_ZAP_jscrh)) {  // the words have met
+      const float overBottom = rt_ZAP_jscrh - static_cast<int>(0.45f * rt_ZAP_jscrh) + ch * 4 / 2;
+      EXPECT_GE(box.y, overBottom) << what;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HighscoreBoxTest,
+                         ::testing::Values(std::make_pair(640, 480), std::make_pair(1280, 720),
+                                           std::make_pair(2560, 1080), std::make_pair(800, 1000),
+                                           std::make_pair(360, 640)));
 
 }  // namespace

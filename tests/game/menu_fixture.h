@@ -52,9 +52,10 @@ struct MenuLayout {
   float soundX, soundY, playX, playY, iCadeX, iCadeY, creditsX, creditsY;
 };
 // 640 x 480 window: a 640 x 480 logical screen, landscape.
-constexpr MenuLayout kLandscape{32, 240, 256, 336, 602, 38, 570, 440};
-// 360 x 640 window: a 270 x 480 logical screen, portrait.
-constexpr MenuLayout kPortrait{135, 32, 81, 312, 232, 38, 200, 440};
+constexpr MenuLayout kLandscape{32, 240, 256, 336, 602, 38, 612, 452};
+// 360 x 640 window: a 270 x 480 logical screen, portrait: the switch, logo, controls
+// and play button in a column left of the panel.
+constexpr MenuLayout kPortrait{65, 38, 65, 386, 232, 38, 242, 452};
 
 class MenuTest : public ::testing::Test {
  protected:

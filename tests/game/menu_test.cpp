@@ -1,6 +1,7 @@
 // The title menu: its layout and slide-in, the score lists sized to the screen, each
 // button by pointer in landscape and portrait, the action keys that start a game, and
 // what an open box leaves working.
+#include <algorithm>
 #include <cstdio>
 
 #include "menu_fixture.h"
@@ -22,11 +23,12 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
   };
   const Case cases[] = {
       // The first menu update is one step in: s = -31.
+      // The sky stops where its bottom edge meets the window's (384 = half its 768).
       {"landscape, first update",
        640,
        480,
        1,
-       {{kImageBackdrop, 0, 320, -256, 3},
+       {{kImageBackdrop, 0, 320, 480 - 384, 3},
         {kImageBackdrop, 2, -364, 240, 2},
         {kImageBackdrop, 1, 320, 984, 3},
         {kImageTitleLogo, 0, 256, -276, 1},
@@ -34,7 +36,7 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
         {kImageButtons, 1, 256, 708, 1.5f},
         {kImageButtons, 15, 256, 708, 1.5f},
         {kImageICade, 0, 602, -86, 1},
-        {kImageMakerLogo, 0, 570, 564, 0.5f}},
+        {kImageMakerLogo, 0, 612.5f, 452.5f + 124, 43.0f / 256}},
        624},
       {"landscape, settled",
        640,
@@ -48,21 +50,25 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
         {kImageButtons, 1, 256, 336, 1.5f},
         {kImageButtons, 15, 256, 336, 1.5f},
         {kImageICade, 0, 602, 38, 1},
-        {kImageMakerLogo, 0, 570, 440, 0.5f}},
+        // The maker's logo: a 43-pixel badge in the corner below the last list row (425).
+        {kImageMakerLogo, 0, 612.5f, 452.5f, 43.0f / 256}},
        500},
       {"portrait, settled",
        360,
        640,
        32,
+       // A column 130 wide left of the panel: switch on top, logo shrunk to the column
+       // (118 of 256), six lines of controls (72), play button, with equal gaps; the
+       // ground narrows to the window (3 * 270 / 640) so that both tanks show.
        {{kImageBackdrop, 0, 135, 240, 3},
         {kImageBackdrop, 2, 108, 240, 2},
-        {kImageBackdrop, 1, 135, 240, 3},
-        {kImageTitleLogo, 0, 108, 96, 1},
-        {kImageIcons, 4, 135, 32, 2},
-        {kImageButtons, 1, 81, 312, 1.5f},
-        {kImageButtons, 15, 81, 312, 1.5f},
+        {kImageBackdrop, 1, 135, 480 - 80 * 1.265625f, 1.265625f},
+        {kImageTitleLogo, 0, 65, 145.25f, 118.0f / 256},
+        {kImageIcons, 4, 65, 38, 2},
+        {kImageButtons, 1, 65, 386.25f, 1.5f},
+        {kImageButtons, 15, 65, 386.25f, 1.5f},
         {kImageICade, 0, 232, 38, 1},
-        {kImageMakerLogo, 0, 200, 440, 0.5f}},
+        {kImageMakerLogo, 0, 242.5f, 452.5f, 43.0f / 256}},
        130},
   };
   for (const Case& c : cases) {
@@ -97,7 +103,8 @@ TEST_F(MenuTest, SlidesInOneStepPerUpdateForThirtyTwoUpdates) {
     ASSERT_EQ(game()->f_menuSlide, s) << "update " << u;
     // Layers move at their own speeds: the front backdrop 16 per step, the logo 12,
     // the iCade switch 4.
-    EXPECT_FLOAT_EQ(Field(FindImage(kImageBackdrop, 0), kRecordY), 240 + 16.0f * s) << "update " << u;
+    // (The sky stops where its bottom edge would bare the window's.)
+    EXPECT_FLOAT_EQ(Field(FindImage(kImageBackdrop, 0), kRecordY), std::max(96.0f, 240 + 16.0f * s)) << "update " << u;
     EXPECT_FLOAT_EQ(Field(FindImage(kImageTitleLogo, 0), kRecordY), 96 + 12.0f * s) << "update " << u;
     EXPECT_FLOAT_EQ(Field(FindImage(kImageICade, 0), kRecordY), 38 + 4.0f * s) << "update " << u;
   }
@@ -144,13 +151,13 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
     driver->Frame();
     EXPECT_EQ(game()->f_rowHeight, 15) << what;
     EXPECT_EQ(game()->f_rows, c.rows) << what;
-    ASSERT_EQ(game()->texts.size(), 2u) << what;
+    ASSERT_GE(game()->texts.size(), 2u) << what;  // the lists, then the controls line
     const MenuGame::TextCall& b = game()->texts[0];
     const MenuGame::TextCall& l = game()->texts[1];
     EXPECT_EQ(b.text, ListText(c.best, best, c.rows)) << what;
     EXPECT_EQ(l.text, ListText(c.recent, recent, c.rows)) << what;
     EXPECT_FLOAT_EQ(b.x, c.listX) << what;
-    EXPECT_FLOAT_EQ(b.y, 60) << what;
+    EXPECT_FLOAT_EQ(b.y, 72) << what;  // below the iCade switch
     EXPECT_FLOAT_EQ(l.x, c.listX) << what;
     EXPECT_FLOAT_EQ(l.y, c.recentY) << what;
     EXPECT_EQ(b.alignX, 0) << what;
@@ -227,8 +234,8 @@ TEST_F(MenuTest, EachButtonActsOncePerPressInBothOrientations) {
 
 TEST_F(MenuTest, PressesBesideTheButtonsDoNothing) {
   // Just outside each button's edge (their half sizes: sound 32, play 48, iCade 32,
-  // credits 64), and on the logo, which is no button.
-  const float spots[][2] = {{32, 240 + 32}, {256 + 48, 336}, {602 - 32, 38}, {570, 440 - 64}, {256, 96}};
+  // credits 21.5), and on the logo, which is no button.
+  const float spots[][2] = {{32, 240 + 32}, {256 + 48, 336}, {602 - 32, 38}, {612.5f, 452.5f - 21.5f}, {256, 96}};
   for (const auto& spot : spots) {
     Click(spot[0], spot[1]);
     EXPECT_EQ(game()->f_mode, kModeMenu) << spot[0] << "," << spot[1];

@@ -114,7 +114,7 @@ TEST_F(ScoreListsTest, BackToTheMenuFilesSavesAndShowsTheScore) {
 
   Forget();
   driver->Frame();
-  ASSERT_EQ(game()->texts.size(), 2u);
+  ASSERT_GE(game()->texts.size(), 2u);  // the lists, then the controls line
   EXPECT_EQ(game()->texts[0].text.substr(0, 19), "Top 10\\n       4321");
   EXPECT_EQ(game()->texts[1].text.substr(0, 20), "Last 10\\n       4321");
 }

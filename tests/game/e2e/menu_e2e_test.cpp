@@ -62,9 +62,20 @@ TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
   ASSERT_EQ(menu.width(), 640);
   ASSERT_EQ(menu.height(), 480);
 
-  // The maker's logo, bottom right, opens the credits box: an orange frame round a
-  // dark red inside, both at alpha 0.8 over the menu.
-  session.ClickHeld(570, 440);
+  // The controls line between the logo and the play button: white letters on a dark
+  // band (rows 212..236 of the 640 x 480 menu), where the backdrop has no pure white.
+  int white = 0;
+  for (int y = 212; y < 236; ++y) {
+    for (int x = 70; x < 494; ++x) {
+      const Rgb p = menu.At(x, y);
+      if (p.r >= 250 && p.g >= 250 && p.b >= 250) ++white;
+    }
+  }
+  EXPECT_GT(white, 300) << "no controls line on the menu";
+
+  // The maker's logo, small in the bottom right corner, opens the credits box: an
+  // orange frame round a dark red inside, both at alpha 0.8 over the menu.
+  session.ClickHeld(612, 452);
   const Screenshot credits = AfterChange(session, menu, 10, "credits");
   ASSERT_FALSE(credits.empty()) << "the credits box did not open";
   const Rgb frame = credits.At(70, 240);

@@ -1,0 +1,115 @@
+// The title menu's layout. The 640 x 480 screen keeps the design's places (logo at a
+// fifth of the height, play button at seven tenths); a screen too short or too narrow
+// for them gets the same parts stacked and, where needed, shrunk to fit.
+#include "game/title_layout.h"
+
+#include <algorithm>
+
+#include "game/constants.h"
+#include "game/controls_hint.h"
+
+namespace {
+
+constexpr float kMargin = 6;         // kept free between parts and at the window's edge
+constexpr float kDesignHeight = 480; // the height the backdrop was painted for
+constexpr float kSkySize = 3, kMiddleSize = 2, kGroundSize = 3;
+constexpr float kDesignWidth = 640;
+constexpr float kGroundRise = 80;    // ground layer centre above the bottom, per unit of size
+constexpr float kSoundSize = 2, kPlaySize = 1.5f;
+constexpr float kBestListTop = 72;   // below the iCade switch
+constexpr float kListGap = 20;       // recent list starts this far below the middle
+constexpr float kListIndent = 20;
+constexpr float kMakerMost = 48;     // the maker's logo is a small corner badge
+constexpr float kHintLineGap = 2;
+
+// Vertical places of logo, hint and play button within [top, bottom].
+struct Column {
+  float logoY, logoSize, hintTop, playY, playSize;
+};
+
+Column StackColumn(float top, float bottom, float logoHeight, float logoSize, float hintHeight, float playHeight,
+                   float designLogoY, float designPlayY) {
+  const float logoH = logoHeight * logoSize;
+  // The design's places, when they leave everything apart.
+  const float logoTop = designLogoY - logoH / 2;
+  const float logoBottom = designLogoY + logoH / 2;
+  const float playTop = designPlayY - playHeight / 2;
+  if (logoTop >= top + kMargin && playTop - logoBottom >= hintHeight + 2 * kMargin &&
+      designPlayY + playHeight / 2 <= bottom - kMargin) {
+    const float hintTop = logoBottom + (playTop - logoBottom - hintHeight) / 2;
+    return {designLogoY, logoSize, hintTop, designPlayY, kPlaySize};
+  }
+  // Otherwise stacked with equal gaps, shrunk when even that does not fit.
+  const float room = bottom - top - hintHeight;
+  const float tall = logoH + playHeight;
+  const float shrink = tall > 0 ? std::clamp((room - 4 * kMargin) / tall, 0.0f, 1.0f) : 1;
+  const float lh = logoH * shrink, ph = playHeight * shrink;
+  const float gap = (room - lh - ph) / 4;
+  const float logoY = top + gap + lh / 2;
+  const float hintTop = top + gap + lh + gap;
+  const float playY = hintTop + hintHeight + gap + ph / 2;
+  return {logoY, logoSize * shrink, hintTop, playY, kPlaySize * shrink};
+}
+
+}  // namespace
+
+TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std::vector<std::string>& hintItems) {
+  TitleLayout l;
+  l.width = w;
+  l.height = h;
+  const bool landscape = h <= w;
+
+  // Backdrop: sky and middle layer keep their distance from the bottom; the ground with
+  // its tanks narrows with the window so that both tanks stay in view.
+  const float drop = h - kDesignHeight / 2;
+  l.sky = {w / 2, drop, kSkySize};
+  l.middle = {0.4f * w, drop, kMiddleSize};
+  const float groundSize = kGroundSize * std::min(1.0f, w / kDesignWidth);
+  l.ground = {w / 2, h - kGroundRise * groundSize, groundSize};
+
+  // Score panel down the right: iCade switch at the top, the two lists, and the
+  // maker's logo in the corner below them.
+  l.panelX = w - kTitlePanelWidth;
+  l.iCade = {w - 38, 38, 1};
+  l.listX = l.panelX + kListIndent;
+  l.rowHeight = static_cast<int>(sizes.charHeight * kTitleListSize);
+  const int room = static_cast<int>((h - 90) - h * 0.5f);
+  l.rows = l.rowHeight > 0 ? room / l.rowHeight : 1;
+  l.rows = std::clamp(l.rows, 1, kScoreListLength);
+  l.bestY = kBestListTop;
+  l.recentY = h * 0.5f + kListGap;
+  const float listsEnd = l.recentY + static_cast<float>(l.rowHeight * (l.rows + 1));
+  const float makerSide = std::max(16.0f, std::min(kMakerMost, h - listsEnd - 2 * kMargin));
+  l.maker = {w - kMargin - makerSide / 2, h - kMargin - makerSide / 2, sizes.maker > 0 ? makerSide / sizes.maker : 0};
+
+  // The column left of the panel: sound switch, logo, controls line, play button.
+  const float soundSide = sizes.icon * kSoundSize;
+  float columnLeft = 0, top = 0;
+  if (landscape) {
+    l.sound = {32, static_cast<float>(static_cast<int>(h / 2)), kSoundSize};
+    columnLeft = 32 + soundSide / 2;
+  } else {
+    l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize};
+    top = kMargin + soundSide;
+  }
+  const float columnRight = l.panelX;
+  const float cx = landscape ? std::max(0.4f * w, columnLeft + kMargin) : l.panelX / 2;
+  const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;
+  // (A window too narrow for any column leaves the logo out rather than mirror it.)
+  const float logoSize = sizes.logoWidth > 0 ? std::clamp(2 * half / sizes.logoWidth, 0.0f, 1.0f) : 1;
+
+  const float charW = sizes.charWidth * kTitleHintSize;
+  const int maxChars = charW > 0 ? static_cast<int>((columnRight - columnLeft - 2 * kMargin) / charW) : 1;
+  l.hintLines = WrapHintItems(hintItems, maxChars);
+  l.hintStep = sizes.charHeight * kTitleHintSize + kHintLineGap;
+  const float hintHeight = l.hintStep * static_cast<float>(l.hintLines.size());
+
+  const float playHeight = sizes.button * kPlaySize;
+  const Column c = StackColumn(top, h, sizes.logoHeight, logoSize, hintHeight, playHeight, 0.2f * h,
+                               landscape ? 0.7f * h : 0.65f * h);
+  l.logo = {cx, c.logoY, c.logoSize};
+  l.play = {cx, c.playY, c.playSize};
+  l.hintX = (columnLeft + columnRight) / 2;
+  l.hintY = c.hintTop + l.hintStep / 2;
+  return l;
+}

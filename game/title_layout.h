@@ -1,0 +1,41 @@
+// Where the title menu puts each of its parts for a given logical screen, so that the
+// logo, the score lists, the buttons and the controls line keep apart and inside the
+// window at any shape, from 21:9 to portrait. Pure arithmetic: the menu draws from it
+// and the tests check it against what was drawn.
+#pragma once
+#include <string>
+#include <vector>
+
+// Sizes of what the menu draws, in logical pixels at draw size 1 (frame sizes of the
+// loaded images and the font's character cell).
+struct TitleSizes {
+  float logoWidth = 0, logoHeight = 0;
+  float button = 0;    // play button frame (square)
+  float icon = 0;      // sound switch frame (square)
+  float maker = 0;     // maker's logo (square)
+  float charWidth = 0, charHeight = 0;
+};
+
+// A picture's centre and its uniform draw size, once the slide-in has ended.
+struct TitleSpot {
+  float x = 0, y = 0, size = 1;
+};
+
+struct TitleLayout {
+  float width = 0, height = 0;
+  TitleSpot sky, middle, ground;  // the three backdrop layers, hills anchored to the bottom
+  TitleSpot logo, sound, play, iCade, maker;
+  float panelX = 0;               // left edge of the score panel
+  float listX = 0, bestY = 0, recentY = 0;  // top left of the two lists' first line
+  int rowHeight = 0, rows = 1;    // rows of each list: as many as fit, 1..10
+  std::vector<std::string> hintLines;  // the controls line, wrapped to its room
+  float hintX = 0, hintY = 0;     // centre of the first hint line
+  float hintStep = 0;             // from one hint line to the next
+};
+
+constexpr float kTitlePanelWidth = 140;
+constexpr float kTitleListSize = 1.5f;  // draw size of the list text
+constexpr float kTitleHintSize = 1;     // draw size of the controls line
+
+TitleLayout MakeTitleLayout(float width, float height, const TitleSizes& sizes,
+                            const std::vector<std::string>& hintItems);
