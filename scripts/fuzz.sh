@@ -66,6 +66,10 @@ seed() {  # seed <target> <corpus>
       for format in tga bmp gif jpg pnm psd; do
         convert -size 7x5 gradient:red-blue "$corpus/convert.$format" 2> /dev/null || true
       done
+      # PNG kinds our generator never writes: palette, 16-bit, interlaced.
+      for kind in png8 png48 png64; do
+        convert -size 9x7 gradient:red-blue -alpha on -interlace PNG "$kind:$corpus/convert-$kind.png" 2> /dev/null || true
+      done
       ;;
     string_load_fuzz)
       gather "$corpus" 10 /usr/share/common-licenses -size -20k
