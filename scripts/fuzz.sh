@@ -92,7 +92,7 @@ for target in "${targets[@]}"; do
   seed "$target" "$corpus"
   log="$build/$target.log"
   # Standard output is closed for the target (the string reader prints a line per bad
-  # text); the image reader may decode up to 16384 x 16384 x 4 bytes, hence the limits.
+  # text); the image reader may hold a 32 MB file and 32 MB of pixels, hence the limits.
   if ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
      LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
      "$build/tests/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=1 \
