@@ -1,6 +1,6 @@
 // PngDecode with Debian's libpng, the reference decoder: it reads from memory, stops
-// at the header's size and a bounded ancillary-chunk budget, and turns every libpng
-// error into a null result through its setjmp error path instead of ending the game.
+// at the header's size, skips every chunk that carries no pixels or transparency, and
+// turns every libpng error into a null result through its setjmp error path.
 #include <png.h>
 
 #include <cstdlib>
@@ -54,6 +54,10 @@ unsigned char* Decode(MemoryReader* reader, const PngHeader& header, int* width,
   png_set_read_fn(png, reader, ReadFromMemory);
   png_set_user_limits(png, static_cast<png_uint_32>(header.width), static_cast<png_uint_32>(header.height));
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  // Text, colour profiles, gamma and the rest change none of the bytes we keep: skip
+  // them unread rather than allocate what a damaged length field asks for (a 171-byte
+  // file declaring a 1.2 GB text chunk cost 1.3 GB and seconds of clearing memory).
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
 
   png_uint_32 w = 0, h = 0;

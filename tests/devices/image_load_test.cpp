@@ -2,6 +2,8 @@
 // kind of PNG decodes to the bytes stb_image gives; other formats, damaged or truncated
 // PNGs and headers asking for too much fail cleanly and are named on standard error.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <stb/stb_image.h>
 
 #include <cstdint>
@@ -126,6 +128,7 @@ TEST(ImageLoad, EveryKindOfPngDecodesToTheBytesStbImageGives) {
       {"palette interlaced with alpha", 9, 13, 8, 3, true, true},
       {"RGB 16-bit interlaced", 3, 11, 16, 2, true, false},
       {"one pixel", 1, 1, 8, 6, true, false},
+      {"RGBA with text and gamma", 14, 9, 8, 6, false, false, true},
   };
   for (const PngFixture& f : fixtures) {
     SCOPED_TRACE(f.name);
@@ -266,6 +269,55 @@ TEST(ImageLoad, TruncatedAndDamagedPngsFailCleanly) {
     Load(kind + "-whole.png", &whole);
     EXPECT_NE(whole.pixels, nullptr) << whole.errors;
   }
+}
+
+// Chunks that carry no pixels are skipped unread: a damaged length field in one of
+// them once made the decoder allocate and clear 1.2 GB for a 171-byte file. The load
+// runs in a child that compares its peak resident memory before and after; 256 MB is
+// far above what decoding a 9 x 7 image needs and far below what the chunk declares.
+TEST(ImageLoad, AChunkLongerThanTheFileIsNeverAllocated) {
+  TempWorkingDir dir;
+  std::vector<unsigned char> bytes = png_Encode({"text", 9, 7, 8, 6, false, false});
+  ASSERT_GT(bytes.size(), kPngHeaderBytes);
+  bytes.resize(kPngHeaderBytes);
+  const unsigned char huge[] = {0x48, 0, 0, 0x25, 't', 'E', 'X', 't', 'd', 'a', 't', 'e', 0, '2', '0'};
+  bytes.insert(bytes.end(), huge, huge + sizeof huge);
+  WriteBytes("huge-text.png", bytes);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    dup2(pipeFds[1], 2);  // the child's standard error is the parent's to read
+    auto peakKb = [] {
+      long kb = 0;
+      FILE* status = std::fopen("/proc/self/status", "r");
+      char line[256];
+      while (status && std::fgets(line, sizeof line, status)) std::sscanf(line, "VmHWM: %ld kB", &kb);
+      if (status) std::fclose(status);
+      return kb;
+    };
+    // The peak starts at the parent's; "5" sets it to what this process holds now.
+    FILE* reset = std::fopen("/proc/self/clear_refs", "w");
+    if (reset) std::fputs("5", reset), std::fclose(reset);
+    const long before = peakKb();
+    int w, h, d;
+    const bool refused = loadImage(String("huge-text.png"), &w, &h, &d) == nullptr;
+    _exit(!refused ? 1 : peakKb() - before > 256 * 1024 ? 2 : 0);
+  }
+  close(pipeFds[1]);
+  std::string errors;
+  char buffer[512];
+  ssize_t n;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) errors.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 1) << "the damaged file loaded";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the chunk's declared length was allocated";
+  EXPECT_EQ(errors, "Zorblat: image huge-text.png left out: damaged PNG (file ends early)\n");
 }
 
 TEST(ImageLoad, ARefusedFileIsNamedOnce) {

@@ -76,6 +76,17 @@ std::vector<unsigned char> png_Encode(const PngFixture& f) {
     key.blue = sample(2);
     png_set_tRNS(png, info, nullptr, 0, &key);
   }
+  if (f.textChunks) {
+    png_text text[2] = {};
+    text[0].compression = PNG_TEXT_COMPRESSION_NONE;
+    text[0].key = const_cast<char*>("Comment");
+    text[0].text = const_cast<char*>("made for a test");
+    text[1].compression = PNG_TEXT_COMPRESSION_zTXt;
+    text[1].key = const_cast<char*>("Description");
+    text[1].text = const_cast<char*>("compressed text, compressed text, compressed text");
+    png_set_text(png, info, text, 2);
+    png_set_gAMA(png, info, 0.45455);
+  }
   png_write_info(png, info);
   std::vector<std::vector<unsigned char>> rows;
   std::vector<png_bytep> pointers;

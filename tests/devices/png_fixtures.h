@@ -13,6 +13,7 @@ struct PngFixture {
   int colourType;  // PNG colour type: 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
   bool interlaced;
   bool transparencyKey;  // a tRNS chunk: per-entry alpha (palette) or one colour key
+  bool textChunks = false;  // a plain and a compressed text chunk and a gamma chunk
 };
 
 // The encoded file; empty if libpng refused the description.
