@@ -1,10 +1,17 @@
 // gxtkSurface: premultiplication, texture creation (exact size first, power of two
-// when OpenGL refuses it) and image decoding through stb_image from fopenFile's stream.
+// when OpenGL refuses it) and image loading: the file's bytes pass the PNG header
+// check before the PNG decoder sees them.
 #include "devices/surface.h"
 
 #include <GL/gl.h>
-#include <stb/stb_image.h>
 
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devices/png_decoder.h"
+#include "devices/png_header.h"
 #include "platform/data_path.h"
 #include "runtime/errors.h"
 
@@ -54,7 +61,7 @@ int gxtkSurface::Discard() {
     texture = 0;
   }
   if (pixels) {
-    stbi_image_free(pixels);
+    PngFreePixels(pixels);
     pixels = nullptr;
   }
   return 0;
@@ -87,7 +94,7 @@ bool gxtkSurface::OnUnsafeLoadComplete() {
   }
   if (!allocated) {
     // The texture name stays in texture; Discard or the destructor deletes it.
-    if (pixels) stbi_image_free(pixels);
+    if (pixels) PngFreePixels(pixels);
     pixels = nullptr;
     return false;
   }
@@ -98,7 +105,7 @@ bool gxtkSurface::OnUnsafeLoadComplete() {
   }
   uScale = 1.0f / texWidth;
   vScale = 1.0f / texHeight;
-  if (pixels) stbi_image_free(pixels);
+  if (pixels) PngFreePixels(pixels);
   pixels = nullptr;
   return true;
 }
@@ -109,19 +116,53 @@ int MaxTextureSize() {
   return size > 0 ? size : kMaxTextureSizeWithoutContext;
 }
 
+namespace {
+
+// One line on standard error for a file that exists but cannot be used, once per name:
+// the game tries some images more than once.
+void ReportRefusedImage(const String& path, const std::string& why) {
+  static std::set<std::string> reported;
+  std::string name = rt_data_FileName(path);  // the file as opened, data folder included
+  if (!reported.insert(name).second) return;
+  std::fprintf(stderr, "Zorblat: image %s left out: %s\n", name.c_str(), why.c_str());
+  std::fflush(stderr);
+}
+
+// Reads the rest of the file after its header, refusing it once it passes the cap.
+bool ReadRest(FILE* file, std::vector<unsigned char>* bytes) {
+  unsigned char block[64 * 1024];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, file)) > 0) {
+    if (bytes->size() + n > static_cast<size_t>(kPngMaxFileBytes)) return false;
+    bytes->insert(bytes->end(), block, block + n);
+  }
+  return true;
+}
+
+}  // namespace
+
 unsigned char* loadImage(const String& path, int* width, int* height, int* depth) {
   FILE* file = fopenFile(path, String("rb"));
   if (!file) return nullptr;
-  // The header's size is checked before decoding: a few bytes can declare an image of
-  // gigabytes, which no texture could hold anyway.
-  int w = 0, h = 0, channels = 0;
-  int limit = MaxTextureSize();
-  if (!stbi_info_from_file(file, &w, &h, &channels) || w <= 0 || h <= 0 || w > limit || h > limit) {
-    std::fclose(file);
+  // Only a PNG whose header declares a size a texture can hold reaches the decoder: a
+  // few bytes of another format, or a header asking for gigabytes, stop here.
+  std::vector<unsigned char> bytes(kPngHeaderBytes);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+  PngHeader header;
+  PngHeaderFault fault = PngCheckHeader(bytes.data(), bytes.size(), MaxTextureSize(), &header);
+  bool whole = fault == PngHeaderFault::kNone && ReadRest(file, &bytes);
+  std::fclose(file);
+  if (fault != PngHeaderFault::kNone) {
+    ReportRefusedImage(path, PngHeaderFaultText(fault));
     return nullptr;
   }
-  unsigned char* pixels = stbi_load_from_file(file, width, height, depth, 0);
-  std::fclose(file);
+  if (!whole) {
+    ReportRefusedImage(path, "file larger than " + std::to_string(kPngMaxFileBytes >> 20) + " MB");
+    return nullptr;
+  }
+  std::string why;
+  unsigned char* pixels = PngDecode(bytes.data(), bytes.size(), header, width, height, depth, &why);
+  if (!pixels) ReportRefusedImage(path, "damaged PNG (" + why + ")");
   return pixels;
 }
 

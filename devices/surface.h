@@ -1,5 +1,5 @@
 // gxtkSurface: one OpenGL texture holding one decoded image, plus the image loader.
-// Pixels are decoded by stb_image, premultiplied and uploaded once, then freed; the
+// Pixels are decoded by the PNG decoder, premultiplied and uploaded once, then freed; the
 // surface keeps only the texture, the image size and the pixel-to-texcoord scales.
 #pragma once
 #include "devices/gxtk_object.h"
@@ -30,8 +30,10 @@ struct gxtkSurface : gxtkObject {
 };
 
 // Opens path through the data path rules and decodes it with the image's own channel
-// count; null when the file cannot be opened or decoded, or when its header declares a
-// side longer than MaxTextureSize (checked before any pixel is decoded).
+// count; null when the file cannot be opened, is not a PNG, declares a side longer than
+// MaxTextureSize or more than kPngMaxPixels (checked before any pixel is decoded), is
+// larger than kPngMaxFileBytes or is damaged. A file that opens but is refused is named
+// once on standard error. The pixels are released with PngFreePixels.
 unsigned char* loadImage(const String& path, int* width, int* height, int* depth);
 
 // The longest texture side OpenGL accepts; kMaxTextureSizeWithoutContext when no

@@ -82,26 +82,30 @@ std::string PathToUtf8(const String& path) {
   return bytes;
 }
 
-FILE* fopenFile(const String& path, const String& mode) {
-  String resolved = path;
-  if (path.StartsWith(String("corvid://"))) {
-    bool known = false;
-    for (const Scheme& scheme : kSchemes) {
-      String prefix(scheme.prefix);
-      if (path.StartsWith(prefix)) {
-        String name = path.Slice(prefix.Length());
-        // A scheme's name stays inside its folder, whoever built the name.
-        if (ClimbsOut(name)) return nullptr;
-        // The data folder may belong to an install rather than the working directory.
-        bool data = scheme.folder == kSchemes[0].folder;
-        resolved = String(data ? DataFolder().c_str() : scheme.folder) + name;
-        known = true;
-        break;
-      }
-    }
-    if (!known) return nullptr;
+std::string rt_data_FileName(const String& path) {
+  // The C library ends a name at its first 0 character, so "..\0" would open the
+  // folder above while the climb check saw a harmless part: such names open nothing.
+  for (int i = 0; i < path.Length(); ++i) {
+    if (path[i] == 0) return std::string();
   }
-  return std::fopen(PathToUtf8(resolved).c_str(), PathToUtf8(mode).c_str());
+  if (!path.StartsWith(String("corvid://"))) return PathToUtf8(path);
+  for (const Scheme& scheme : kSchemes) {
+    String prefix(scheme.prefix);
+    if (!path.StartsWith(prefix)) continue;
+    String name = path.Slice(prefix.Length());
+    // A scheme's name stays inside its folder, whoever built the name.
+    if (ClimbsOut(name)) return std::string();
+    // The data folder may belong to an install rather than the working directory.
+    bool data = scheme.folder == kSchemes[0].folder;
+    return (data ? DataFolder() : std::string(scheme.folder)) + PathToUtf8(name);
+  }
+  return std::string();
+}
+
+FILE* fopenFile(const String& path, const String& mode) {
+  std::string name = rt_data_FileName(path);
+  if (name.empty()) return nullptr;
+  return std::fopen(name.c_str(), PathToUtf8(mode).c_str());
 }
 
 void rt_data_NoteMissing(const String& path) {

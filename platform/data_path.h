@@ -12,8 +12,11 @@ String rt_data_FixDataPath(const String& path);
 
 // Maps the scheme and opens the file; null when it cannot be opened, the
 // "corvid://" scheme is unknown, or the name after the scheme climbs above the
-// scheme's folder with "..".
+// scheme's folder with "..", or the name holds a 0 character.
 FILE* fopenFile(const String& path, const String& mode);
+
+// The file name fopenFile opens for path (UTF-8), or "" when it opens nothing.
+std::string rt_data_FileName(const String& path);
 
 // The UTF-8 bytes of a 16-bit path, for the C library's open calls.
 std::string PathToUtf8(const String& path);

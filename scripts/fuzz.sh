@@ -66,6 +66,10 @@ seed() {  # seed <target> <corpus>
       for format in tga bmp gif jpg pnm psd; do
         convert -size 7x5 gradient:red-blue "$corpus/convert.$format" 2> /dev/null || true
       done
+      # PNG kinds our generator never writes: palette, 16-bit, interlaced.
+      for kind in png8 png48 png64; do
+        convert -size 9x7 gradient:red-blue -alpha on -interlace PNG "$kind:$corpus/convert-$kind.png" 2> /dev/null || true
+      done
       ;;
     string_load_fuzz)
       gather "$corpus" 10 /usr/share/common-licenses -size -20k
@@ -88,7 +92,7 @@ for target in "${targets[@]}"; do
   seed "$target" "$corpus"
   log="$build/$target.log"
   # Standard output is closed for the target (the string reader prints a line per bad
-  # text); the image reader may decode up to 16384 x 16384 x 4 bytes, hence the limits.
+  # text); the image reader may hold a 32 MB file and 32 MB of pixels, hence the limits.
   if ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
      LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
      "$build/tests/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=1 \

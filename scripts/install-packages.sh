@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libglfw3-dev libopenal-dev libopenal1 libstb-dev libvorbis-dev libgl-dev
+  libglfw3-dev libopenal-dev libopenal1 libstb-dev libpng-dev libvorbis-dev libgl-dev
   libgl1-mesa-dri mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick

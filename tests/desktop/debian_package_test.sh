@@ -16,7 +16,7 @@ deb="$(ls "$scratch"/zorblat_*.deb 2>/dev/null | head -1)"
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libglfw3 libopenal1 libgl1 libstb0; do
+for lib in libglfw3 libopenal1 libgl1 libpng16-16; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"

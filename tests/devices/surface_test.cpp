@@ -2,12 +2,13 @@
 // uploaded, exact and padded power-of-two textures drawn pixel for pixel, failures,
 // the forced sweep after a load, CreateSurface and Discard.
 #include <GL/gl.h>
-#include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "gl_fixture.h"
+#include "png_fixtures.h"
 
 namespace {
 
@@ -198,51 +199,30 @@ TEST_F(GlTest, AnEarlierOpenGLErrorDoesNotPadTheNextTexture) {
   EXPECT_FLOAT_EQ(s->vScale, 1.0f / 60);
 }
 
-namespace {
-
-// An uncompressed 24-bit TGA header declaring width x height, followed by `pixels` bytes.
-std::string WriteTga(const std::string& name, int width, int height, size_t pixels) {
-  std::string bytes(18, '\0');
-  bytes[2] = 2;  // true colour, uncompressed
-  bytes[12] = static_cast<char>(width & 0xFF);
-  bytes[13] = static_cast<char>(width >> 8);
-  bytes[14] = static_cast<char>(height & 0xFF);
-  bytes[15] = static_cast<char>(height >> 8);
-  bytes[16] = 24;
-  bytes += std::string(pixels, '\x40');
-  std::string path = gl_WritePng(name, 1, 1, 1, reinterpret_cast<const unsigned char*>("x"));
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
-}
-
-}  // namespace
-
-// Whatever its name, a file whose header declares more than a texture can hold is refused
-// before decoding (a 104-byte file once cost seconds and gigabytes before the upload failed).
+// A header declaring a huge image is refused before decoding (a 104-byte file once
+// cost seconds and gigabytes before the upload failed), and so is a complete PNG one
+// pixel larger than a texture; at the limit itself the image loads and uploads.
 TEST_F(GlTest, ImagesLargerThanTheTextureLimitAreRefusedBeforeDecoding) {
   int limit = MaxTextureSize();
   ASSERT_GT(limit, 0);
-  ASSERT_LT(limit, 65535);  // TGA sides are 16-bit
-  struct Case {
-    const char* name;
-    int width, height;
-    size_t pixels;
-  } refused[] = {
-      {"absurd.png", 39100, 46781, 86},             // tiny file, huge declared size
-      {"wide.tga", limit + 1, 1, 3u * (limit + 1)},  // complete data, one pixel too wide
-      {"tall.tga", 1, limit + 1, 3u * (limit + 1)},
+  std::vector<unsigned char> absurd = png_Encode({"absurd", 1, 1, 8, 2, false, false});
+  ASSERT_GT(absurd.size(), 24u);
+  const unsigned char declared[8] = {0, 0, 0x98, 0xBC, 0, 0, 0xB6, 0xBD};  // 39100 x 46781
+  std::copy(declared, declared + 8, absurd.begin() + 16);
+  std::string paths[] = {
+      png_WriteFile("absurd.png", absurd),
+      png_WriteFile("wide.png", png_Encode({"wide", limit + 1, 1, 8, 2, false, false})),
+      png_WriteFile("tall.png", png_Encode({"tall", 1, limit + 1, 8, 2, false, false})),
   };
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.name);
-    std::string path = WriteTga(c.name, c.width, c.height, c.pixels);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
     int w = -1, h = -1, d = -1;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(loadImage(PathString(path), &w, &h, &d), nullptr);
     EXPECT_EQ(g->LoadSurface(PathString(path)), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than a texture"), std::string::npos);
   }
-  // At the limit itself the image loads and uploads.
-  std::string path = WriteTga("edge.tga", limit, 1, 3u * limit);
+  std::string path = png_WriteFile("edge.png", png_Encode({"edge", limit, 1, 8, 2, false, false}));
   gxtkSurface* s = g->LoadSurface(PathString(path));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Width(), limit);

@@ -1,6 +1,7 @@
 // Fuzz target: the data-path functions. Any name, read as 16-bit characters, is fixed
 // and opened from a sandbox whose data/ holds one file; whatever opens must lie inside
-// the folder its scheme names, and a name outside every scheme opens nothing here.
+// the folder its scheme names, a name outside every scheme opens nothing here, and a
+// name holding a 0 character opens nothing at all.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   String name(chars.data(), static_cast<int>(chars.size()));
   String fixed = rt_data_FixDataPath(name);
   std::string bytes = PathToUtf8(fixed);
-  if (bytes.find('\0') != std::string::npos) return 0;  // the C library would cut it short
   FILE* file = fopenFile(fixed, String("rb"));
+  // The C library would cut such a name short, past the climb check: nothing may open.
+  if (bytes.find('\0') != std::string::npos && file) abort();
   if (!file) return 0;
   // Where did it open? The descriptor's own path answers, links resolved.
   char link[64], target[4096];

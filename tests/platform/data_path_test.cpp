@@ -106,6 +106,36 @@ TEST(DataPath, SchemeNamesThatClimbOutOfTheirFolderOpenNothing) {
   std::fclose(dotted);
 }
 
+// The C library would stop reading a name at its 0 character: "..\0x" would pass the
+// climb check as one odd part and then open the folder above data/.
+TEST(DataPath, NamesHoldingAZeroCharacterOpenNothing) {
+  TempWorkingDir dir;
+  mkdir("data", 0755);
+  WriteBytes("data/a.txt", {'d'});
+  WriteBytes("secret.txt", {'s'});
+  struct Case {
+    const char* label;
+    std::vector<Char> name;
+  };
+  const Case cases[] = {
+      {"climb cut at the 0", {'c', 'o', 'r', 'v', 'i', 'd', ':', '/', '/', 'd', 'a', 't', 'a', '/', '.', '.', 0, 'x', '/',
+                              's', 'e', 'c', 'r', 'e', 't', '.', 't', 'x', 't'}},
+      {"existing file then a 0", {'c', 'o', 'r', 'v', 'i', 'd', ':', '/', '/', 'd', 'a', 't', 'a', '/', 'a', '.', 't', 'x',
+                                  't', 0}},
+      {"plain name then a 0", {'s', 'e', 'c', 'r', 'e', 't', '.', 't', 'x', 't', 0, '.', 'p', 'n', 'g'}},
+      {"only a 0", {0}},
+  };
+  for (const Case& c : cases) {
+    FILE* file = fopenFile(String(c.name.data(), static_cast<int>(c.name.size())), String("rb"));
+    EXPECT_EQ(file, nullptr) << c.label;
+    if (file) std::fclose(file);
+  }
+  // The same names without the 0 do open, so the refusal is the 0's doing.
+  FILE* file = fopenFile(String("corvid://data/a.txt"), String("rb"));
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+}
+
 TEST(DataPath, NonAsciiNamesOpenAsUtf8) {
   TempWorkingDir dir;
   mkdir("data", 0755);

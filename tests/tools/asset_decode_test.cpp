@@ -1,6 +1,6 @@
 // The generated files through the game's own readers: every WAV decodes with
 // loadSound into the format its header states, every PNG with loadImage at the
-// size its header states. Relies on the shared generated data folder.
+// size its header states and to the bytes stb_image gives. Relies on the shared generated data folder.
 #include <gtest/gtest.h>
 
 #include <stb/stb_image.h>
@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 #include "asset_support.h"
+#include "devices/png_decoder.h"
 #include "devices/sound_file.h"
 #include "devices/surface.h"
 
@@ -79,7 +81,14 @@ TEST(GeneratedAssetsDecode, EveryPngLoadsWithTheGamesReaderAtItsHeaderSize) {
     EXPECT_GT(width, 0);
     EXPECT_GT(height, 0);
     EXPECT_EQ(depth, channelsOf[colourType]);
-    stbi_image_free(pixels);
+    // The same bytes stb_image gave when it was the game's decoder.
+    int sw = 0, sh = 0, sd = 0;
+    unsigned char* expected = stbi_load(path.c_str(), &sw, &sh, &sd, 0);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(std::make_tuple(sw, sh, sd), std::make_tuple(width, height, depth));
+    EXPECT_EQ(std::memcmp(pixels, expected, size_t(sw) * sh * sd), 0) << "pixels differ from stb_image's";
+    stbi_image_free(expected);
+    PngFreePixels(pixels);
   }
 }
 

@@ -28,7 +28,7 @@ struct Png {
   std::vector<uint8_t> rgba;
   const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
 };
-// Decodes with stb_image, as the game does; false when it cannot.
+// Decodes with stb_image, a second decoder beside the game's; false when it cannot.
 bool readPng(const std::string& path, Png& out);
 
 // Where the loader finds each frame: left to right across the file, a new row
