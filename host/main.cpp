@@ -53,7 +53,7 @@ void AddGamepadMappings(std::string file) {
   std::stringstream text;
   text << in.rdbuf();
   if (!in || !wnd_glfw_add_gamepad_mappings(text.str().c_str())) {
-    std::fprintf(stderr, "zorblat: cannot use the gamepad mappings in %s\n", file.c_str());
+    PrintStderr("zorblat: cannot use the gamepad mappings in %s\n", file.c_str());
   }
 }
 
@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
       std::printf("zorblat %s\n", ZORBLAT_VERSION);
       return kExitInfo;
     case LaunchAction::kBadUsage:
-      std::fprintf(stderr, "%s: unrecognised option '%s'\n%s", argv[0], options.badOption.c_str(),
-                   UsageText(argv[0]).c_str());
+      PrintStderr("%s: unrecognised option '%s'\n%s", argv[0], options.badOption.c_str(), UsageText(argv[0]).c_str());
       return kExitBadUsage;
     case LaunchAction::kRun:
       break;

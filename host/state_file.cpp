@@ -15,6 +15,7 @@
 #include "host/app.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ String gxtkApp::LoadState() {
   // The game starts from its defaults and its next save replaces the file, so say why,
   // once, where the missing-assets line goes too.
   if (oversized) {
-    std::fprintf(stderr, "Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(),
-                 kMaxStateFileBytes);
+    PrintStderr("Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(), kMaxStateFileBytes);
   }
   return text;
 }
