@@ -42,7 +42,8 @@ struct gxtkAudio : gxtkObject {
   gxtkAudio();
   void mark() override;
 
-  // Channel numbers are 0..32 and are not checked: callers keep to them.
+  // Channel numbers are 0..32 and are not checked here: the framework's audio
+  // functions check them on the way in.
   virtual gxtkSample* LoadSample__UNSAFE__(gxtkSample* sample, String path);
   virtual gxtkSample* LoadSample(String path);
   virtual int PlaySample(gxtkSample* sample, int channel, int flags);
