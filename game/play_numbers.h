@@ -27,8 +27,8 @@ constexpr int kLandedBelow = 5;    // drawn normally once the countdown is below
 constexpr float kFieldMargin = 8;  // tanks and bags keep this far from the screen edges
 constexpr int kPlayerStartHeading = 90;
 
-// ---- Driving, the same for the player's and the computer's tanks. ----
-constexpr float kForward = 1, kBackward = -0.5f;  // pixels per update
+// ---- Driving and steering, of the player's and the computer's tanks alike. ----
+constexpr float kForward = 1, kBackward = -0.5f;  // pixels per update; only the player backs up
 constexpr float kTurnStep = 3;                    // degrees per update
 constexpr int kSteerLo = 0, kSteerHi = 359;       // g_WhichWayDoIGo over one full turn of degrees
 // A drive ends once the tank is this close to its target on both axes.

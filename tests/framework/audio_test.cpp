@@ -161,9 +161,19 @@ TEST_F(AudioModuleTest, ChannelSettingsGoToTheDevice) {
                                                     "SetRate 31 2.000000"}));
 }
 
+// The child of a death test runs the test program afresh: forked from a process whose
+// audio device has its mixing thread, it would hang in the device's shut-down at exit.
+class AudioModuleDeathTest : public AudioModuleTest {
+ protected:
+  void SetUp() override {
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    AudioModuleTest::SetUp();
+  }
+};
+
 // A channel the device does not have stops the program before the device is reached,
 // as a frame outside an image does; a sound without a sample is no way around it.
-TEST_F(AudioModuleTest, ChannelsOutsideTheDeviceAreRuntimeErrors) {
+TEST_F(AudioModuleDeathTest, ChannelsOutsideTheDeviceAreRuntimeErrors) {
   rt_audio_Sound* empty = gc_new<rt_audio_Sound>()->g_new2();
   for (int channel : {-1, gxtkAudio::kChannels, INT_MIN, INT_MAX}) {
     SCOPED_TRACE("channel " + std::to_string(channel));
