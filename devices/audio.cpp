@@ -67,7 +67,7 @@ gxtkAudio::gxtkAudio() {
 // Samples still sounding stay alive even when the program dropped them.
 void gxtkAudio::mark() {
   for (gxtkChannel& channel : channels) {
-    if (channel.state != 0 && !SourceStopped(channel.source)) gc_enqueue(channel.sample);
+    if (channel.state != kChannelStopped && !SourceStopped(channel.source)) gc_enqueue(channel.sample);
   }
 }
 
@@ -101,27 +101,27 @@ int gxtkAudio::PlaySample(gxtkSample* sample, int channel, int flags) {
   alSourcePlay(source);
   gc_assign(chan.sample, sample);
   chan.flags = flags;
-  chan.state = 1;
+  chan.state = kChannelPlaying;
   return 0;
 }
 
 int gxtkAudio::StopChannel(int channel) {
   gxtkChannel& chan = channels[channel];
-  if (chan.state != 0) {
+  if (chan.state != kChannelStopped) {
     alSourceStop(chan.source);
-    chan.state = 0;
+    chan.state = kChannelStopped;
   }
   return 0;
 }
 
 int gxtkAudio::PauseChannel(int channel) {
   gxtkChannel& chan = channels[channel];
-  if (chan.state == 1) {
+  if (chan.state == kChannelPlaying) {
     if (SourceStopped(chan.source)) {
-      chan.state = 0;  // it had already run out: nothing left to pause
+      chan.state = kChannelStopped;  // it had already run out: nothing left to pause
     } else {
       alSourcePause(chan.source);
-      chan.state = 2;
+      chan.state = kChannelPaused;
     }
   }
   return 0;
@@ -129,16 +129,16 @@ int gxtkAudio::PauseChannel(int channel) {
 
 int gxtkAudio::ResumeChannel(int channel) {
   gxtkChannel& chan = channels[channel];
-  if (chan.state == 2) {
+  if (chan.state == kChannelPaused) {
     alSourcePlay(chan.source);
-    chan.state = 1;
+    chan.state = kChannelPlaying;
   }
   return 0;
 }
 
 int gxtkAudio::ChannelState(int channel) {
   gxtkChannel& chan = channels[channel];
-  if (chan.state == 1 && SourceStopped(chan.source)) chan.state = 0;
+  if (chan.state == kChannelPlaying && SourceStopped(chan.source)) chan.state = kChannelStopped;
   return chan.state;
 }
 
@@ -174,13 +174,13 @@ int gxtkAudio::SetMusicVolume(float volume) { return SetVolume(kMusicChannel, vo
 
 void gxtkAudio::OnSuspend() {
   for (gxtkChannel& chan : channels) {
-    if (chan.state == 1 && SourceState(chan.source) == AL_PLAYING) alSourcePause(chan.source);
+    if (chan.state == kChannelPlaying && SourceState(chan.source) == AL_PLAYING) alSourcePause(chan.source);
   }
 }
 
 void gxtkAudio::OnResume() {
   for (gxtkChannel& chan : channels) {
-    if (chan.state == 1 && SourceState(chan.source) == AL_PAUSED) alSourcePlay(chan.source);
+    if (chan.state == kChannelPlaying && SourceState(chan.source) == AL_PAUSED) alSourcePlay(chan.source);
   }
 }
 
@@ -190,7 +190,7 @@ void FlushDiscarded(gxtkAudio* audio) {
   if (discarded.empty()) return;
   // A source that has run out still holds its buffer; let go of it so it can be deleted.
   for (gxtkChannel& chan : audio->channels) {
-    if (chan.state != 0 && SourceStopped(chan.source)) alSourcei(chan.source, AL_BUFFER, 0);
+    if (chan.state != kChannelStopped && SourceStopped(chan.source)) alSourcei(chan.source, AL_BUFFER, 0);
   }
   std::vector<unsigned> kept;
   for (unsigned buffer : discarded) {

@@ -20,11 +20,15 @@ struct gxtkSample : gxtkObject {
   virtual int Discard();
 };
 
+// What a channel is doing as the device last saw it (gxtkChannel::state, and what
+// ChannelState and MusicState return).
+enum AudioChannelState : int { kChannelStopped = 0, kChannelPlaying = 1, kChannelPaused = 2 };
+
 struct gxtkChannel {
   unsigned source;     // OpenAL source name; 0 until first needed, never deleted
   gxtkSample* sample;  // last started here; kept alive by gxtkAudio::mark while it sounds
   int flags;           // of the last PlaySample; nonzero = looping
-  int state;           // 0 stopped, 1 playing, 2 paused, as the device last saw it
+  int state;           // an AudioChannelState
 
   unsigned AL_Source();  // the source, created on first use
 };
@@ -38,7 +42,8 @@ struct gxtkAudio : gxtkObject {
   gxtkAudio();
   void mark() override;
 
-  // Channel numbers are 0..32 and are not checked: callers keep to them.
+  // Channel numbers are 0..32 and are not checked here: the framework's audio
+  // functions check them on the way in.
   virtual gxtkSample* LoadSample__UNSAFE__(gxtkSample* sample, String path);
   virtual gxtkSample* LoadSample(String path);
   virtual int PlaySample(gxtkSample* sample, int channel, int flags);

@@ -124,8 +124,7 @@ void ReportRefusedImage(const String& path, const std::string& why) {
   static std::set<std::string> reported;
   std::string name = rt_data_FileName(path);  // the file as opened, data folder included
   if (!reported.insert(name).second) return;
-  std::fprintf(stderr, "Zorblat: image %s left out: %s\n", name.c_str(), why.c_str());
-  std::fflush(stderr);
+  PrintStderr("Zorblat: image %s left out: %s\n", name.c_str(), why.c_str());
 }
 
 // Reads the rest of the file after its header, refusing it once it passes the cap.

@@ -3,8 +3,23 @@
 #include "framework/audio.h"
 
 #include "platform/data_path.h"
+#include "runtime/errors.h"  // Error, for channels out of range
 
 gxtkAudio* rt_audio_device;
+
+namespace {
+
+// The device does not check channel numbers: one past its channels would reach memory
+// that is not a channel. Like a frame outside its image, that is a runtime error.
+[[noreturn]] __attribute__((noinline, cold)) void rt_audio_ChannelError() {
+  Error(String("Sound channel out of range"));
+}
+
+inline void rt_audio_CheckChannel(int channel) {
+  if (static_cast<unsigned>(channel) >= static_cast<unsigned>(gxtkAudio::kChannels)) rt_audio_ChannelError();
+}
+
+}  // namespace
 
 rt_audio_Sound* rt_audio_Sound::g_new(gxtkSample* sample) {
   gc_assign(f_sample, sample);
@@ -31,26 +46,31 @@ rt_audio_Sound* rt_audio_LoadSound(String path) {
 }
 
 int rt_audio_PlaySound(rt_audio_Sound* sound, int channel, int flags) {
+  rt_audio_CheckChannel(channel);
   if (sound && sound->f_sample) rt_audio_device->PlaySample(sound->f_sample, channel, flags);
   return 0;
 }
 
 int rt_audio_StopChannel(int channel) {
+  rt_audio_CheckChannel(channel);
   rt_audio_device->StopChannel(channel);
   return 0;
 }
 
 int rt_audio_SetChannelPan(int channel, float pan) {
+  rt_audio_CheckChannel(channel);
   rt_audio_device->SetPan(channel, pan);
   return 0;
 }
 
 int rt_audio_SetChannelVolume(int channel, float volume) {
+  rt_audio_CheckChannel(channel);
   rt_audio_device->SetVolume(channel, volume);
   return 0;
 }
 
 int rt_audio_SetChannelRate(int channel, float rate) {
+  rt_audio_CheckChannel(channel);
   rt_audio_device->SetRate(channel, rate);
   return 0;
 }

@@ -17,6 +17,8 @@ struct rt_audio_Sound : Object {
 extern gxtkAudio* rt_audio_device;  // set once when the app device is created
 
 int rt_audio_SetAudioDevice(gxtkAudio* device);
+// The channel functions take channels 0..32; any other number is a runtime error
+// ("Sound channel out of range"), checked before anything else.
 // A new sound for the file, or null (and no sound object) when it cannot be loaded.
 rt_audio_Sound* rt_audio_LoadSound(String path);
 int rt_audio_PlaySound(rt_audio_Sound* sound, int channel, int flags);  // flags != 0 loops

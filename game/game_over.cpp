@@ -13,7 +13,7 @@ namespace {
 constexpr int kHandOverAt = 90;      // updates after the game ended
 constexpr int kFadeFrom = 75;        // the timer's value on the title menu
 constexpr int kFadeStep = 2;
-constexpr float kDarkPerUpdate = 1.0f / 40, kDarkest = 0.7f;
+constexpr float kDarkUpdates = 40, kDarkest = 0.7f;  // alpha t / 40 up to 0.7
 constexpr int kSlidePerUpdate = 12;  // pixels "GAME" and "OVER" move per update
 constexpr float kWordsMeet = 0.45f;  // "GAME" stops at this share of H, "OVER" as far from the bottom
 constexpr float kWordSize = 4;       // draw size of "GAME" and "OVER"
@@ -64,7 +64,8 @@ void DrawHighscoreBox(rt_ZAP_MyApp& g, const String& placeText, float y) {
 
 void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
-  g.m_SetCol(0, 0, 0, std::min(t * kDarkPerUpdate, kDarkest));
+  // A true division: t times a rounded 1/40 comes out a float step high for some t.
+  g.m_SetCol(0, 0, 0, std::min(static_cast<float>(t) / kDarkUpdates, kDarkest));
   g.m_Rect(-1, -1, w + 2, h + 2);
 
   int e = kSlidePerUpdate * t;

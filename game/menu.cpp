@@ -23,13 +23,13 @@ constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;  // kImageButtons
 constexpr int kActionKeys[] = {kPlayKeyFire,     kPlayKeyAction2,  kPlayKeyAction3,  kPlayKeyAction4,
                                kPlayKeyCabinetU, kPlayKeyCabinetI, kPlayKeyCabinetO, kPlayKeyCabinetL};
 
-constexpr int kScoreDigits = 11;  // a list row: the score right-aligned in this many characters
+constexpr int kListRowWidth = 11;  // a list row: the score right-aligned in this many characters
 
 // One list: its heading, then one row per score from `first` on, each after a line break.
 String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
   String text = game->f_rows == 1 ? String(single) : String(heading) + String(game->f_rows);
   for (int r = 0; r < game->f_rows; ++r) {
-    text = text + String("\\n") + game->m_rstr(game->f_scores[first + r], kScoreDigits, String(" "));
+    text = text + String("\\n") + game->m_rstr(game->f_scores[first + r], kListRowWidth, String(" "));
   }
   return text;
 }

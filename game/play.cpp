@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kPauseButtonX = 16, kPauseButtonY = 16;
 constexpr int kMenuSlideStart = -32;
-constexpr int kScoreDigits = 8;
 constexpr float kScoreY = 32;
 constexpr int kScoreEase = 6;     // the shown score closes a sixth of the gap per update
 constexpr int kScoreSnap = 5;     // and jumps to the score once this close
@@ -165,7 +164,7 @@ void rt_ZAP_MyApp::m_ShowScore() {
   if (std::abs(f_score - f_shownScore) <= kScoreSnap) f_shownScore = f_score;
   m_SetCol(100, 255, 100, 0.8f);
   m_SetSize(2);
-  m_Text(rt_ZAP_jscrw * 0.5f, kScoreY, m_rstr(f_shownScore, kScoreDigits, String("0")), 1.0f, 1.0f);
+  m_Text(rt_ZAP_jscrw * 0.5f, kScoreY, m_rstr(f_shownScore, kShownScoreDigits, String("0")), 1.0f, 1.0f);
 }
 
 int rt_ZAP_MyApp::m_InGame() {
@@ -192,8 +191,8 @@ void rt_ZAP_MyApp::m_Pause() {
 
 // The same box m_Button tests, at the reset draw size the pause button is drawn with.
 bool rt_ZAP_MyApp::m_OnPauseButton() {
-  const float hw = static_cast<float>(f_imageInfo[3 * kImageIcons]) * f_hdScale * 0.5f;
-  const float hh = static_cast<float>(f_imageInfo[3 * kImageIcons + 1]) * f_hdScale * 0.5f;
+  const float hw = static_cast<float>(f_imageInfo[ZapInfo(kImageIcons, kInfoWidth)]) * f_hdScale * 0.5f;
+  const float hh = static_cast<float>(f_imageInfo[ZapInfo(kImageIcons, kInfoHeight)]) * f_hdScale * 0.5f;
   for (int touch = 0; touch < kTouches; ++touch) {
     const float tx = static_cast<float>(f_touchX[touch]), ty = static_cast<float>(f_touchY[touch]);
     if (kPauseButtonX - hw < tx && tx < kPauseButtonX + hw && kPauseButtonY - hh < ty && ty < kPauseButtonY + hh) return true;

@@ -1,7 +1,8 @@
 // The rules' numbers of a running game, beside the record layouts and slots of
-// game/constants.h: tank kinds, computer goals, what a new tank starts with, the
-// arrival schedule, scoring, the throw, the sprite frames, and the channels effects
-// rotate over. Used by the play files of game/ (play, tanks, tank_ai, bags, playfield).
+// game/constants.h: tank kinds, computer goals, what a new tank starts with, how
+// tanks drive and steer, the arrival schedule, scoring, the throw, the sprite frames,
+// and the channels effects rotate over. Used by the play files of game/ (play, tanks,
+// tank_ai, bags, playfield).
 #pragma once
 #include "game/constants.h"
 #include "runtime/array.h"
@@ -26,6 +27,14 @@ constexpr int kLandedBelow = 5;    // drawn normally once the countdown is below
 constexpr float kFieldMargin = 8;  // tanks and bags keep this far from the screen edges
 constexpr int kPlayerStartHeading = 90;
 
+// ---- Driving and steering, of the player's and the computer's tanks alike. ----
+constexpr float kForward = 1, kBackward = -0.5f;  // pixels per update; only the player backs up
+constexpr float kTurnStep = 3;                    // degrees per update
+constexpr int kSteerLo = 0, kSteerHi = 359;       // g_WhichWayDoIGo over one full turn of degrees
+// A drive ends once the tank is this close to its target on both axes.
+constexpr float kPlayerArrivedWithin = 12;   // the player's move target (a press on the field)
+constexpr float kComputerArrivedWithin = 8;  // a computer tank's target (the player or a bag)
+
 // ---- Arrivals, in updates. ----
 constexpr int kFirstArrival = 480;  // the first computer tank comes in the 481st update
 constexpr int kArrivalSecondsMin = 12, kArrivalSecondsMax = 20;
@@ -35,6 +44,7 @@ constexpr int kArrivalBorder = 64;  // computer tanks land this far inside the s
 // ---- Scoring. ----
 constexpr int kScorePlayerHit = 10;
 constexpr int kScoreFinishingHit = 15;
+constexpr int kShownScoreDigits = 8;  // the running score on the field, padded with "0"
 
 // ---- Bags. ----
 constexpr float kThrowSpeed = 42;

@@ -16,10 +16,7 @@ constexpr int kThrowCone = 31;                     // degrees between turret and
 constexpr int kBagOdds = 120, kBagBelow = 1;       // per resting bag and update
 constexpr int kChaseOdds = 80, kChaseBelow = 1;    // about 1 in 40
 constexpr float kDriveSlackX = 8, kDriveSlackY = 9;  // keeps driving beyond these
-constexpr float kArrivedWithin = 8;
 constexpr int kSteerSlack = 6;  // degrees the turret may miss the target by
-constexpr float kTurnStep = 3;
-constexpr int kSteerLo = 0, kSteerHi = 359;
 
 }  // namespace
 
@@ -56,11 +53,12 @@ void rt_ZAP_MyApp::m_ComputerPlayer(int slot) {
   // 5. Drive toward the target.
   const float tx = tank[kTankTargetX], ty = tank[kTankTargetY];
   if ((std::fabs(tank[kTankX] - tx) > kDriveSlackX || std::fabs(tank[kTankY] - ty) > kDriveSlackY) && tx > kNoTarget) {
-    m_StepTank(slot, 1);
+    m_StepTank(slot, kForward);
   }
 
   // 6. Arrived: no target, the goal stays.
-  if (std::fabs(tank[kTankX] - tank[kTankTargetX]) < kArrivedWithin && std::fabs(tank[kTankY] - tank[kTankTargetY]) < kArrivedWithin) {
+  if (std::fabs(tank[kTankX] - tank[kTankTargetX]) < kComputerArrivedWithin &&
+      std::fabs(tank[kTankY] - tank[kTankTargetY]) < kComputerArrivedWithin) {
     tank[kTankTargetX] = kNoTarget;
   }
 

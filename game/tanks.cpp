@@ -12,13 +12,9 @@ using namespace play;
 namespace {
 
 constexpr float kGestureReach = 32;  // a press closer than this on both axes is on the tank
-constexpr float kTurnStep = 3;       // degrees per update
-constexpr float kForward = 1, kBackward = -0.5f;  // pixels per update
-constexpr float kArrivedWithin = 12;  // the move target is reached this close on both axes
 constexpr float kTurretSlack = 2;     // the turret follows the body beyond this many degrees
 constexpr float kTurretFollow = 10;   // the turret turns a tenth of the way per update
 constexpr float kTurretAim = 0.25f;    // of the turn toward the aim point, per update
-constexpr int kSteerLo = 0, kSteerHi = 359;
 constexpr int kFireLatch = 2;  // f_keyLatch after a throw with the fire key
 constexpr int kAimGesture = 2, kMoveGesture = -1;  // f_pointerLatch
 
@@ -112,7 +108,7 @@ void rt_ZAP_MyApp::m_PlayerControls(int slot) {
     } else if (d != 3) {
       tank[kTankHeading] += kTurnStep;
     }
-    if (std::fabs(tank[kTankX] - f_moveTargetX) < kArrivedWithin && std::fabs(tank[kTankY] - f_moveTargetY) < kArrivedWithin) {
+    if (std::fabs(tank[kTankX] - f_moveTargetX) < kPlayerArrivedWithin && std::fabs(tank[kTankY] - f_moveTargetY) < kPlayerArrivedWithin) {
       f_moveTargetX = kNoTarget;
     }
   }

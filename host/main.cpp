@@ -52,7 +52,7 @@ void AddGamepadMappings(std::string file) {
   }
   std::vector<std::string> problems;
   AddGamepadMappingsFile(file, &problems);
-  for (const std::string& problem : problems) std::fprintf(stderr, "zorblat: %s\n", problem.c_str());
+  for (const std::string& problem : problems) PrintStderr("zorblat: %s\n", problem.c_str());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       std::printf("zorblat %s\n", ZORBLAT_VERSION);
       return kExitInfo;
     case LaunchAction::kBadUsage:
-      std::fprintf(stderr, "%s: %s\n%s", argv[0], options.usageError.c_str(), UsageText(argv[0]).c_str());
+      PrintStderr("%s: %s\n%s", argv[0], options.usageError.c_str(), UsageText(argv[0]).c_str());
       return kExitBadUsage;
     case LaunchAction::kRun:
       break;

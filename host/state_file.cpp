@@ -19,6 +19,7 @@
 #include "host/stop_signals.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ void ReportSaveFailure(const std::string& path, int error) {
   static bool reported = false;
   if (reported) return;
   reported = true;
-  std::fprintf(stderr, "Zorblat: could not save the game to %s: %s\n", path.c_str(),
-               error ? std::strerror(error) : "short write");
+  PrintStderr("Zorblat: could not save the game to %s: %s\n", path.c_str(),
+              error ? std::strerror(error) : "short write");
 }
 
 }  // namespace
@@ -164,10 +165,10 @@ String gxtkApp::LoadState() {
   // The game starts from its defaults and its next save replaces the file, so say why,
   // once, where the missing-assets line goes too.
   if (status == RegularFileStatus::kTooLarge) {
-    std::fprintf(stderr, "Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(),
+    PrintStderr("Zorblat: %s is larger than %zu bytes and was not read\n", path.c_str(),
                  kMaxStateFileBytes);
   } else if (status == RegularFileStatus::kNotRegular) {
-    std::fprintf(stderr, "Zorblat: %s is not a regular file and was not read\n", path.c_str());
+    PrintStderr("Zorblat: %s is not a regular file and was not read\n", path.c_str());
   }
   return text;
 }

@@ -1,12 +1,11 @@
 // Opening the window at its saved place and saving that place at the end.
 #include "host/window_opening.h"
 
-#include <cstdio>
-
 #include "host/window_place_store.h"
 #include "platform/glfw_window.h"
 #include "platform/window_monitors.h"
 #include "platform/window_placement.h"
+#include "runtime/errors.h"
 
 GlfwWindow* OpenPlacedWindow(const char* title, std::optional<bool> fullscreen) {
   const WindowPlace place = ChooseWindowPlace(LoadWindowPlace(WindowPlacePath()), wnd_glfw_monitors(), fullscreen);
@@ -24,5 +23,5 @@ void KeepWindowPlace(GlfwWindow& window) {
   WindowPlace place;
   if (!window.GetPlace(&place)) return;
   const std::string path = WindowPlacePath();
-  if (SaveWindowPlace(path, place) != 0) std::fprintf(stderr, "Zorblat: cannot save the window's place in %s\n", path.c_str());
+  if (SaveWindowPlace(path, place) != 0) PrintStderr("Zorblat: cannot save the window's place in %s\n", path.c_str());
 }

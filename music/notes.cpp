@@ -38,7 +38,7 @@ bool IsMelodicVoice(int v) { return v >= kv::kLeadVoice && v <= kv::kBassVoice; 
 int rt_VERoraru_KVPlayer::m_KV_PlayNote(int v, int note, int volume, int effect, int p) {
   // 1. Silence, lead-in and the current chord's transposition.
   int silent = f_muted[v];
-  if (f_state <= 1) {
+  if (f_state < kv::kPlaying) {  // not playing a song: no chord to follow
     f_transpose = 1;
   } else {
     // A voice that comes in at the next section may start in the last rows of this one.

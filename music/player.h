@@ -40,7 +40,7 @@ constexpr int kPatternHop = 27;    // p = 1 next pattern on odd bars left, p = 2
 constexpr int kDrumVoiceA = 0, kDrumVoiceB = 1, kLeadVoice = 2, kAccompanyVoice = 3, kBassVoice = 4;
 constexpr int kVoices = 5;
 
-// Player states.
+// Player states (f_state). There is no 1: only these two are ever set.
 constexpr int kStopped = 0, kPlaying = 2;
 
 constexpr int kLoaderSteps = 70;        // a whole load; at most kStepsPerRender per render

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/install_paths.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -129,8 +130,7 @@ rt_data_MissingReport rt_data_ReportMissing() {
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   std::string line = "Zorblat: could not load from " + folder + ": ";
   for (size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
+  PrintStderr("%s\n", line.c_str());
   report.folder = folder;
   report.names.swap(names);
   return report;

@@ -7,6 +7,7 @@
 
 #include "platform/framebuffer_scale.h"
 #include "platform/gamepad_layout.h"
+#include "runtime/errors.h"
 
 #include <chrono>
 #include <mutex>
@@ -56,10 +57,17 @@ namespace {
 // library while it is being shut down, or after.
 std::mutex wakeLock;
 bool libraryUp = false;
+
+// GLFW tells why a call failed only through this callback; without it the reason is
+// lost. The failing call's own result still decides what happens next.
+void ReportGlfwError(int code, const char* description) {
+  PrintStderr("Zorblat: GLFW error 0x%X: %s\n", static_cast<unsigned>(code), description ? description : "");
+}
 }  // namespace
 
 bool wnd_glfw_init() {
   std::lock_guard<std::mutex> hold(wakeLock);
+  glfwSetErrorCallback(ReportGlfwError);  // before init, so its own failure is told too
   libraryUp = glfwInit() == GLFW_TRUE;
   return libraryUp;
 }

@@ -77,6 +77,7 @@ class GlfwWindow : public Window {
 };
 
 // Start-up and tear-down of the windowing library itself.
+// From wnd_glfw_init on, every error the library raises is a line on standard error.
 bool wnd_glfw_init();                                  // false when there is no display
 void wnd_glfw_terminate();                             // closes any window still open
 void wnd_glfw_wake();  // makes a waiting WaitEvents return; safe from any thread

@@ -2,6 +2,7 @@
 #include "runtime/errors.h"
 
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,14 @@ void Print(const String& text) {
 
 void DebugLog(const String& text) { Print(text); }
 
+void PrintStderr(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+  std::fflush(stderr);
+}
+
 int Error(const String& message) {
   if (message.Length() != 0) {
     std::string copy(narrow(message));  // narrow's buffer is reused by Print
@@ -55,9 +64,8 @@ void dbg_error(const char* message) {
 }
 
 void dbg_stop() {
-  std::fprintf(stderr, "{{~~%s~~}}\n", dbg_info ? dbg_info : "(null)");
-  std::fprintf(stderr, "%s\n", stack_trace());
-  std::fflush(stderr);
+  PrintStderr("{{~~%s~~}}\n", dbg_info ? dbg_info : "(null)");
+  PrintStderr("%s\n", stack_trace());
   for (;;) {
     char line[256];
     if (!std::fgets(line, sizeof line, stdin)) std::exit(-1);
@@ -71,11 +79,10 @@ void dbg_stop() {
         void* address = nullptr;
         std::sscanf(line + 1, "%p", &address);
         if (address) {
-          std::fprintf(stderr, "%s", narrow(static_cast<Object*>(address)->debug()));
+          PrintStderr("%s", narrow(static_cast<Object*>(address)->debug()));
         } else {
-          std::fprintf(stderr, "\n");
+          PrintStderr("\n");
         }
-        std::fflush(stderr);
         continue;
       }
       case 'e':

@@ -10,6 +10,9 @@ extern int dbg_stepmode;
 
 void Print(const String& text);
 void DebugLog(const String& text);
+// printf-style text to standard error, flushed at once: the one place the program
+// writes there (the debugger protocol, and trouble the game carries on past).
+void PrintStderr(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Reports a non-empty message as a runtime error, then ends the process with status 0
 // (an empty message is a quiet exit). Returns int only to keep the call's design shape.
 [[noreturn]] int Error(const String& message);

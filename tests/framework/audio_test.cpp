@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -158,6 +159,35 @@ TEST_F(AudioModuleTest, ChannelSettingsGoToTheDevice) {
   EXPECT_EQ(rt_audio_SetChannelRate(31, 2), 0);
   EXPECT_EQ(audio->calls, (std::vector<std::string>{"SetPan 3 -0.500000", "SetVolume 4 0.250000",
                                                     "SetRate 31 2.000000"}));
+}
+
+// The child of a death test runs the test program afresh: forked from a process whose
+// audio device has its mixing thread, it would hang in the device's shut-down at exit.
+class AudioModuleDeathTest : public AudioModuleTest {
+ protected:
+  void SetUp() override {
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    AudioModuleTest::SetUp();
+  }
+};
+
+// A channel the device does not have stops the program before the device is reached,
+// as a frame outside an image does; a sound without a sample is no way around it.
+TEST_F(AudioModuleDeathTest, ChannelsOutsideTheDeviceAreRuntimeErrors) {
+  rt_audio_Sound* empty = gc_new<rt_audio_Sound>()->g_new2();
+  for (int channel : {-1, gxtkAudio::kChannels, INT_MIN, INT_MAX}) {
+    SCOPED_TRACE("channel " + std::to_string(channel));
+    EXPECT_RUNTIME_ERROR(rt_audio_PlaySound(empty, channel, 0), "Sound channel out of range");
+    EXPECT_RUNTIME_ERROR(rt_audio_StopChannel(channel), "Sound channel out of range");
+    EXPECT_RUNTIME_ERROR(rt_audio_SetChannelPan(channel, 0), "Sound channel out of range");
+    EXPECT_RUNTIME_ERROR(rt_audio_SetChannelVolume(channel, 1), "Sound channel out of range");
+    EXPECT_RUNTIME_ERROR(rt_audio_SetChannelRate(channel, 1), "Sound channel out of range");
+  }
+  // The first and the last (music) channel are the device's own.
+  audio->calls.clear();
+  EXPECT_EQ(rt_audio_SetChannelVolume(0, 0.5f), 0);
+  EXPECT_EQ(rt_audio_SetChannelRate(gxtkAudio::kMusicChannel, 2), 0);
+  EXPECT_EQ(audio->calls, (std::vector<std::string>{"SetVolume 0 0.500000", "SetRate 32 2.000000"}));
 }
 
 }  // namespace

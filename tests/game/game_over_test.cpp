@@ -48,7 +48,7 @@ TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
     EXPECT_TRUE(game->player()->stops.empty());
     // Drawn with the timer the update started with: nothing in the first update.
     const float wanted = update == 1 ? -1 : std::min((update - 1) / 40.0f, 0.7f);
-    EXPECT_FLOAT_EQ(Darkening(), wanted) << "update " << update;
+    EXPECT_EQ(Darkening(), wanted) << "update " << update;
   }
   EXPECT_EQ(update, 90);
   EXPECT_EQ(game->f_mode, kModeBackToMenu);
@@ -68,15 +68,32 @@ TEST_F(GameOverTest, HandsOverToTheMenu90UpdatesAfterTheGameEndedThenFades) {
     EXPECT_EQ(game->f_gameOverTime, std::max(t - 2, 0));
     const float dark = Darkening();
     if (t > 0) {
-      EXPECT_FLOAT_EQ(dark, std::min(t / 40.0f, 0.7f)) << "t " << t;
+      EXPECT_EQ(dark, std::min(t / 40.0f, 0.7f)) << "t " << t;
     } else {
       EXPECT_EQ(dark, -1) << "t " << t;
     }
     if (dark >= 0) fade.push_back(dark);
   }
   EXPECT_EQ(fade.size() + 1, 38u);  // with the drawing at 75: 38 drawings from 75 to 1
-  EXPECT_FLOAT_EQ(fade.back(), 1 / 40.0f);
+  EXPECT_EQ(fade.back(), 1 / 40.0f);
   EXPECT_EQ(game->player()->stops.size(), 1u);
+}
+
+// The darkening is the single-precision quotient t / 40, to the bit. At these t a
+// product with a rounded 1/40 lands one float step higher.
+TEST_F(GameOverTest, DarkeningIsTheQuotientOfTheTimerBy40) {
+  struct Case {
+    int t;
+    float alpha;
+  };
+  const Case cases[] = {{1, 0.025f}, {9, 0.225f},  {13, 0.325f}, {18, 0.45f}, {20, 0.5f},
+                        {21, 0.525f}, {26, 0.65f}, {27, 0.675f}, {28, 0.7f},  {60, 0.7f}};
+  for (const Case& c : cases) {
+    DrawAt(c.t);
+    EXPECT_EQ(Darkening(), c.alpha) << "t " << c.t;
+  }
+  // The cases that tell a division from the product really differ.
+  for (int t : {9, 13, 18, 21, 26}) EXPECT_NE(t * (1.0f / 40), t / 40.0f) << "t " << t;
 }
 
 TEST_F(GameOverTest, WithMusicThePlayerIsToldToStopTwice) {
@@ -127,7 +144,7 @@ TEST_F(GameOverTest, BarsAndWordsSlideInUntilTheyMeet) {
   for (const Case& c : cases) {
     SCOPED_TRACE("t " + std::to_string(c.t));
     DrawAt(c.t);
-    EXPECT_FLOAT_EQ(Darkening(), c.darkening);
+    EXPECT_EQ(Darkening(), c.darkening);
     std::vector<DrawRecord> left = Rects(255, 255, 0), right = Rects(255, 128, 0);
     ASSERT_EQ(left.size(), 1u);
     ASSERT_EQ(right.size(), 1u);
