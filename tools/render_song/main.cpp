@@ -20,7 +20,6 @@
 #include <string>
 
 #include "framework/audio.h"
-#include "host/roots.h"
 #include "host/app.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
@@ -172,10 +171,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  gc_init1();
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   SongApp* song = gc_new<SongApp>();
   song->f_seed = options.seed;
   song->f_report = stderr;
