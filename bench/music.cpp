@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "framework/audio.h"
-#include "host/roots.h"
 #include "host/app.h"
 #include "host/app_device.h"
 #include "platform/glfw_window.h"
@@ -134,10 +133,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  gc_init1();
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   BenchApp* bench = gc_new<BenchApp>();
   bench->g_new();
   app->InvokeOnCreate();

@@ -26,12 +26,8 @@ add_custom_target(zorblat_install_files ALL
 
 install(TARGETS zorblat RUNTIME DESTINATION games)
 
-# data/ is written beside the sources by scripts/build.sh.
-install(CODE "
-  if(NOT IS_DIRECTORY \"${CMAKE_SOURCE_DIR}/data\")
-    message(FATAL_ERROR \"no generated data/: run scripts/build.sh first\")
-  endif()")
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorblat/data
+# data/ is written by the build's data target (tools/assets), part of every build.
+install(DIRECTORY ${ZORBLAT_DATA_OUTPUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorblat/data
         PATTERN ".generated" EXCLUDE)
 install(FILES ${ZORBLAT_DIST}/zorblat.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZORBLAT_DIST}/zorblat.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo

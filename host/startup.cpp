@@ -14,10 +14,7 @@ int rt_std_main(int, char**) {
   std::signal(SIGSEGV, sighandler);
   std::signal(SIGILL, sighandler);
   std::signal(SIGFPE, sighandler);
-  gc_init1();
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   rtMain();
   return 0;
 }

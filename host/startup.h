@@ -9,10 +9,10 @@ extern int (*runner)();         // the loop entry; the host stores RunApp here
 // marks the roots and creates the application. Returns before any frame runs.
 int rt_std_main(int argc, char** argv);
 
-// Start-up short of the application, for programs that bring their own (tests and
-// benchmarks): the collector's lists are emptied the first time only, so later runs'
-// objects join them; then every global gets its start value and the roots are
-// registered and marked.
+// Start-up short of the application: rt_std_main's own, and that of the programs that
+// bring their own application (tests, benchmarks, tools). The collector's lists are
+// emptied the first time only, so later runs' objects join them; then every global
+// gets its start value and the roots are registered and marked.
 void StartRuntime();
 
 // Runs the host's frame loop until the window is closed.

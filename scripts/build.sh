@@ -1,22 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything (library, game, tools, tests, benchmarks) into build/ and
-# generates the asset tree data/ beside it. Incremental: an up-to-date build is a no-op.
+# Builds everything (library, game, tools, tests, benchmarks) into build/ with the
+# default preset; the build also writes the asset tree data/ beside the sources.
+# Incremental: an up-to-date build is a no-op.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-bash scripts/install-packages.sh
+bash scripts/install-packages.sh all
 
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build build -j "$(nproc)"
-
-# The generator writes data/ deterministically; rerun it only when it changed.
-generator=build/tools/assets/zorblat_assets
-if [ -x "$generator" ]; then
-  if [ ! -f data/.generated ] || [ "$generator" -nt data/.generated ]; then
-    "$generator" data
-    touch data/.generated
-  fi
-fi
+# Configured again each time, so a folder last configured for play only gets its tests back.
+cmake --preset default > /dev/null
+cmake --build --preset default -j "$(nproc)"

@@ -14,26 +14,16 @@ cd "$root"
 
 bash scripts/install-packages.sh
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DBUILD_TESTING=OFF -DZORBLAT_BENCH=OFF -DZORBLAT_FUZZ=ON > /dev/null
+# The fuzz preset; its build writes our generated data, the first seed of every file
+# reader, into build-fuzz/seed-data.
+cmake --preset fuzz > /dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for source in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
-cmake --build "$build" -j 2 --target zorblat_assets song_image_seeds "${targets[@]}"
-
-# Our own generated data is the first seed of every file reader.
+ASAN_OPTIONS=detect_leaks=0 cmake --build --preset fuzz -j "$(nproc)" --target data song_image_seeds "${targets[@]}"
 data="$build/seed-data"
-if [ ! -f "$data/.generated" ] || [ "$build/tools/assets/zorblat_assets" -nt "$data/.generated" ]; then
-  rm -rf "$data"
-  ASAN_OPTIONS=detect_leaks=0 "$build/tools/assets/zorblat_assets" "$data" > /dev/null
-  touch "$data/.generated"
-fi
 
 # Files made by other tools, taken from installed Debian packages at run time (their
 # licences let us read them, not necessarily ship them), and a few made here by sox and

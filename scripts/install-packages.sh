@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zorblat needs to build, run and test.
-# Skips apt entirely when everything is already installed.
+# Installs the Debian packages Zorblat needs: "play" for building and running the game
+# alone (scripts/play.sh), "all" (the default) adds the tests, benchmarks, sanitizers,
+# fuzzing and packaging checks. Skips apt entirely when everything is already installed.
+#   bash scripts/install-packages.sh [play|all]
 set -euo pipefail
 
-packages=(
+# Building the game and its data, and running it.
+play_packages=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libopenal-dev libopenal1 libstb-dev libpng-dev libvorbis-dev libgl-dev
-  libgl1-mesa-dri mesa-utils
+  libgl1-mesa-dri
+)
+
+# Everything else the tests, benchmarks, sanitized and fuzz builds and packaging use.
+test_packages=(
+  mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick
   sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )
+
+case "${1:-all}" in
+  play) packages=("${play_packages[@]}") ;;
+  all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [play|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

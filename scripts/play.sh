@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything, then starts the game from the folder that holds data/.
+# Installs what building and running the game needs, builds the game and its data only
+# (no tests, tools or benchmarks) into build/, then starts the game from the folder
+# that holds data/. Arguments go to the game (e.g. --music).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/build.sh"
 cd "$root"
-exec ./build/zorblat
+
+bash scripts/install-packages.sh play
+cmake --preset play > /dev/null
+cmake --build --preset play -j "$(nproc)"
+exec ./build/zorblat "$@"

@@ -10,7 +10,9 @@ bash "$root/scripts/build.sh"
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 (
   cd "$root/build"
-  ZORBLAT_DATA_DIR="$root/data" xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure --timeout 600 "$@"
+  # Tests that open a window or an audio device run alone (RUN_SERIAL), the rest side by side.
+  ZORBLAT_DATA_DIR="$root/data" xvfb-run -a -s "-screen 0 1600x1200x24" \
+    ctest -j "$(nproc)" --output-on-failure --timeout 600 "$@"
 )
 echo "== Sanitized suite"
 bash "$root/scripts/sanitize.sh"

@@ -22,7 +22,6 @@
 
 #include "framework/audio.h"
 #include "host/command_line.h"
-#include "host/roots.h"
 #include "host/app.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
@@ -181,10 +180,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  gc_init1();
-  rtInit();
-  rt_roots_Register();
-  gc_mark();
+  StartRuntime();
   SongApp* song = gc_new<SongApp>();
   song->f_seed = options.seed;
   song->f_report = stderr;
