@@ -6,62 +6,13 @@
 # to its place; a saved place no monitor shows falls back to the centred window.
 # Usage: window_place_test.sh <build-dir>
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-for tool in Xvfb openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
 screen_w=1280 screen_h=1024
-exec 3<> "$scratch/displayfd"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$scratch/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$scratch/displayfd")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "${BASH_SOURCE[0]}")/openbox_session.sh" "$1" xprop
 
-# The game runs in a folder holding data/, as from the source tree, so the place file
-# is kept there beside the state file.
-run="$scratch/run"
-mkdir "$run"
-ln -s "${ZORBLAT_DATA_DIR:-$source_dir/data}" "$run/data"
+# The game runs from $run, as from the source tree, so the place file is kept there
+# beside the state file.
 conf="$run/zorblat-window.conf"
 
-geometry() {  # "x y width height" of the game's window
-  xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2}' | sed 's/ $//'
-}
-wait_geometry() {  # window, wanted geometry pattern; true once it matches (5 s)
-  for _ in $(seq 50); do
-    [[ "$(geometry "$1")" == $2 ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-start_game() {  # options...; sets $window and $game
-  (cd "$run" && ALSOFT_DRIVERS=null exec "$build/zorblat" "$@") >"$scratch/game.out" 2>&1 &
-  game=$!
-  pids+=($game)
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { cat "$scratch/game.out"; fail "no game window"; exit 1; }
-  sleep 0.5
-}
 end_game() {  # how: close (the window manager's close, Alt+F4) or term (SIGTERM)
   if [ "$1" = close ]; then
     xdotool windowactivate --sync "$window" key alt+F4
