@@ -25,6 +25,11 @@ constexpr int kActionKeys[] = {kPlayKeyFire,     kPlayKeyAction2,  kPlayKeyActio
 
 constexpr int kScoreDigits = 11;  // a list row: the score right-aligned in this many characters
 
+// Frames of the backdrop image's three layers.
+constexpr int kSkyFrame = 0, kMiddleFrame = 2, kGroundFrame = 1;
+constexpr float kPanelAlpha = 0.4f;         // the score panel's darkening
+constexpr float kPlayHighlightAlpha = 0.75f;
+
 // One list: its heading, then one row per score from `first` on, each after a line break.
 String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
   String text = game->f_rows == 1 ? String(single) : String(heading) + String(game->f_rows);
@@ -67,24 +72,24 @@ int rt_ZAP_MyApp::m_Menu() {
   // sky keeps the window covered while it slides, so no bare background shows.
   const TitleSpot& sky = layout.sky;
   const float skyHalf = static_cast<float>(f_imageInfo[ZapInfo(kImageBackdrop, kInfoHeight)]) * f_hdScale * sky.size / 2;
-  const float skyY = skyHalf > 0 ? std::clamp(sky.y + 16 * s, h - skyHalf, skyHalf) : sky.y + 16 * s;
+  const float skyY = skyHalf > 0 ? std::clamp(SlidY(sky, s), h - skyHalf, skyHalf) : SlidY(sky, s);
   m_ResetDraw();
   m_SetSize(sky.size);
-  m_DrawImg(kImageBackdrop, sky.x, skyY, 0);
+  m_DrawImg(kImageBackdrop, SlidX(sky, s), skyY, kSkyFrame);
   m_SetSize(layout.middle.size);
   m_Alpha(1);
-  m_DrawImg(kImageBackdrop, layout.middle.x + 20 * s, layout.middle.y, 2);
+  m_DrawImg(kImageBackdrop, SlidX(layout.middle, s), SlidY(layout.middle, s), kMiddleFrame);
   m_SetSize(layout.ground.size);
   m_Alpha(1);
-  m_DrawImg(kImageBackdrop, layout.ground.x, layout.ground.y - 24 * s, 1);
+  m_DrawImg(kImageBackdrop, SlidX(layout.ground, s), SlidY(layout.ground, s), kGroundFrame);
 
   // Title logo.
   m_SetSize(layout.logo.size);
-  m_DrawImg(kImageTitleLogo, layout.logo.x, layout.logo.y + 12 * s, 0);
+  m_DrawImg(kImageTitleLogo, SlidX(layout.logo, s), SlidY(layout.logo, s), 0);
 
   // Score panel down the right side.
-  const float panelX = layout.panelX - 4 * s;
-  m_SetCol(0, 0, 0, 0.4f);
+  const float panelX = layout.panelX + layout.panelSlide * s;
+  m_SetCol(0, 0, 0, kPanelAlpha);
   m_Rect(panelX, 0, kTitlePanelWidth, h);
 
   // Sound switch: works even while a box is open; the picture follows next update.
@@ -92,9 +97,7 @@ int rt_ZAP_MyApp::m_Menu() {
   m_SetSize(layout.sound.size);
   m_SetCol(50, 250, 50, 1);
   const int soundFrame = f_settings[kSettingSound] != 0 ? kSoundOnFrame : kSoundOffFrame;
-  const float soundX = f_landscape == 1 ? layout.sound.x + 4 * s : layout.sound.x;
-  const float soundY = f_landscape == 1 ? layout.sound.y : layout.sound.y + 4 * s;
-  if (m_Button(kImageIcons, soundX, soundY, soundFrame) && f_pointerLatch == 0) {
+  if (m_Button(kImageIcons, SlidX(layout.sound, s), SlidY(layout.sound, s), soundFrame) && f_pointerLatch == 0) {
     f_settings[kSettingSound] = FlippedSoundSetting(f_settings[kSettingSound]);
     f_pointerLatch = 1;
     m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
@@ -109,7 +112,7 @@ int rt_ZAP_MyApp::m_Menu() {
   // Best and recent scores of the table in use, hidden while a box is open.
   const int best = kScoreListLength * (f_scoreTable - 1);
   const int recent = best + kRecentScoresOffset;
-  const float listX = layout.listX - 4 * s;
+  const float listX = layout.listX + layout.panelSlide * s;
   const String bestText = ScoreList(this, "Top ", "Highscore", best);
   if (!boxOpen) m_Text(listX, layout.bestY, bestText, 0, 0);
   m_SetCol(200, 255, 100, 1);
@@ -118,20 +121,20 @@ int rt_ZAP_MyApp::m_Menu() {
   if (!boxOpen) m_Text(listX, layout.recentY, recentText, 0, 0);
 
   // The controls, between the logo and the play button, on a dark band to stay legible.
-  if (!boxOpen) ZapDrawMenuHint(this, layout, 12 * s);
+  if (!boxOpen) ZapDrawMenuHint(this, layout, layout.hintSlide * s);
 
   // Play button, with its highlight over it.
   m_ResetDraw();
   m_SetSize(layout.play.size);
   m_Alpha(1);
-  const float playX = layout.play.x;
-  const float playY = layout.play.y - 12 * s;
+  const float playX = SlidX(layout.play, s);
+  const float playY = SlidY(layout.play, s);
   if (m_Button(kImageButtons, playX, playY, kPlayFrame) && f_pointerLatch == 0 && !boxOpen) {
     StartGame(this);
     f_scoreTable = kMenuScoreTable;
   }
   if (f_scoreTable == kMenuScoreTable) {
-    m_Alpha(0.75f);
+    m_Alpha(kPlayHighlightAlpha);
     m_DrawImg(kImageButtons, playX, playY, kPlayHighlightFrame);
   }
   m_ResetDraw();
@@ -152,7 +155,7 @@ int rt_ZAP_MyApp::m_Menu() {
   // iCade switch: the frame shows the mode.
   m_ResetDraw();
   m_SetSize(layout.iCade.size);
-  if (m_Button(kImageICade, layout.iCade.x, layout.iCade.y + 4 * s, static_cast<float>(rt_ZAP_iCadeControls)) &&
+  if (m_Button(kImageICade, SlidX(layout.iCade, s), SlidY(layout.iCade, s), static_cast<float>(rt_ZAP_iCadeControls)) &&
       !boxOpen && f_pointerLatch == 0) {
     f_pointerLatch = 1;
     m_iCade(rt_ZAP_iCadeControls == 0 ? 1 : 0);
@@ -161,7 +164,7 @@ int rt_ZAP_MyApp::m_Menu() {
 
   // The maker's logo, small in the corner, opens the credits box.
   m_SetSize(layout.maker.size);
-  if (m_Button(kImageMakerLogo, layout.maker.x, layout.maker.y - 4 * s, 0) && f_pointerLatch == 0 && !boxOpen) {
+  if (m_Button(kImageMakerLogo, SlidX(layout.maker, s), SlidY(layout.maker, s), 0) && f_pointerLatch == 0 && !boxOpen) {
     f_pointerLatch = 1;
     m_PlaySFX(kSoundConfirm, 1, 1, 0);
     f_creditsOpen = 1;
