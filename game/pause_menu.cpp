@@ -1,8 +1,9 @@
 // The pause menu: a panel with quit, resume and sound buttons that slides down over
 // the still-running field while a game is paused. Worked with the pointer, or with
 // keys: the arrows move a highlight to the nearest button their way, fire acts on it,
-// back closes the menu. Every key action uses up the key latch, so a held key acts once. Relies on the draw list,
-// screen buttons, logical keys and sound effects.
+// back closes the menu. Every key action uses up the key latch, so a held key acts
+// once. The buttons are one table; a new button is a row there. Relies on the draw
+// list, screen buttons, logical keys and sound effects.
 #include "game/app.h"
 #include "game/globals.h"
 
@@ -28,7 +29,7 @@ struct Layout {
   float stripHalfWidth;   // top and bottom strips are 8 high
   float topStripY, bottomStripY;
   float panelHalfWidth, panelTopY, panelHeight;
-  float sideButtonX, sideButtonY;  // quit at -x, sound at +x
+  float sideButtonX, sideButtonY;  // one column across, one row down in a button's place
 };
 constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64};
 constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96};
