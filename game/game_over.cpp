@@ -17,6 +17,11 @@ constexpr float kDarkUpdates = 40, kDarkest = 0.7f;  // alpha t / 40 up to 0.7
 constexpr int kSlidePerUpdate = 12;  // pixels "GAME" and "OVER" move per update
 constexpr float kWordsMeet = 0.45f;  // "GAME" stops at this share of H, "OVER" as far from the bottom
 constexpr float kWordSize = 4;       // draw size of "GAME" and "OVER"
+constexpr float kGameAt = 0.35f, kOverAt = 0.65f;  // the words' centres, shares of W
+constexpr float kLowerBarAt = 0.55f; // centre line of the bar from the right, share of H
+constexpr float kBarHeight = 16;
+constexpr float kBarOverhang = 1;    // the bars reach past the screen's edges
+constexpr float kBoxRise = 1.5f;     // the box rises this much slower than "OVER"
 constexpr const char* kNewHighscore = "New Highscore";
 constexpr float kBoxTextSize = 2;
 constexpr float kBoxPadX = 8, kBoxPadY = 6;  // box edge to text, logical pixels
@@ -42,7 +47,7 @@ float BoxHeight(const rt_ZAP_MyApp& g) { return 2 * CharHeight(g) * kBoxTextSize
 float BoxCentreY(const rt_ZAP_MyApp& g, float h, int e) {
   const float overBottom = h - static_cast<float>(e) + CharHeight(g) * kWordSize / 2;
   const float belowOver = overBottom + kBoxGap + BoxHeight(g) / 2;
-  return std::min(std::max(h - e / 1.5f, belowOver), h - kBoxGap - BoxHeight(g) / 2);
+  return std::min(std::max(h - e / kBoxRise, belowOver), h - kBoxGap - BoxHeight(g) / 2);
 }
 
 // "New Highscore" over the place, each line centred in a box sized to the text.
@@ -74,15 +79,15 @@ void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   // Bars growing from the left and from the right.
   g.m_ResetDraw();
   g.m_SetCol(255, 255, 0, 0.5f);
-  g.m_Rect(-1, kWordsMeet * h - 8, 2.0f * e, 16);
+  g.m_Rect(-kBarOverhang, kWordsMeet * h - kBarHeight / 2, 2.0f * e, kBarHeight);
   g.m_SetCol(255, 128, 0, 0.5f);
-  g.m_Rect(w - 2.0f * e, 0.55f * h - 8, 2.0f * e + 1, 16);
+  g.m_Rect(w - 2.0f * e, kLowerBarAt * h - kBarHeight / 2, 2.0f * e + kBarOverhang, kBarHeight);
 
   g.m_ResetDraw();
   g.m_SetSize(kWordSize);
   g.m_SetCol(255, 180, 180, 1);
-  g.m_Text(0.35f * w, static_cast<float>(e), "GAME", 1.0f, 1.0f);
-  g.m_Text(0.65f * w, h - e, "OVER", 1.0f, 1.0f);
+  g.m_Text(kGameAt * w, static_cast<float>(e), "GAME", 1.0f, 1.0f);
+  g.m_Text(kOverAt * w, h - e, "OVER", 1.0f, 1.0f);
 
   // The score can still change under the overlay, so its place is taken every time;
   // the box shows only a place the best list will really give it.

@@ -7,10 +7,12 @@
 
 namespace {
 
-// Window sides above these pick the next level: the default 640 x 480 window is
-// already level 2.
-constexpr int kLevel2Above = 630;
-constexpr int kLevel4Above = 1230;
+// A window side above `above` picks `level` (or the level of a later row it also
+// passes): the default 640 x 480 window is already level 2.
+struct LevelStep {
+  int above, level;
+};
+constexpr LevelStep kLevelSteps[] = {{630, 2}, {1230, 4}};
 constexpr int kFontCell = 16;     // font cells are 16 x 16 at level 1
 constexpr int kFontFrames = 128;
 
@@ -29,15 +31,10 @@ void rt_ZAP_MyApp::m_SetLevel() {
   const int width = rt_graphics_DeviceWidth();
   const int height = rt_graphics_DeviceHeight();
   f_hdLevel = 1;
-  f_hdScale = 1.0f;
-  if (width > kLevel2Above || height > kLevel2Above) {
-    f_hdLevel = 2;
-    f_hdScale = 0.5f;
+  for (const LevelStep& step : kLevelSteps) {
+    if (width > step.above || height > step.above) f_hdLevel = step.level;
   }
-  if (width > kLevel4Above || height > kLevel4Above) {
-    f_hdLevel = 4;
-    f_hdScale = 0.25f;
-  }
+  f_hdScale = 1.0f / static_cast<float>(f_hdLevel);  // exact: the levels are powers of two
 }
 
 // The file of a level-dependent image: base name, level suffix, ".png".

@@ -25,6 +25,11 @@ constexpr int kActionKeys[] = {kPlayKeyFire,     kPlayKeyAction2,  kPlayKeyActio
 
 constexpr int kListRowWidth = 11;  // a list row: the score right-aligned in this many characters
 
+// Frames of the backdrop image's three layers.
+constexpr int kSkyFrame = 0, kMiddleFrame = 2, kGroundFrame = 1;
+constexpr float kPanelAlpha = 0.4f;         // the score panel's darkening
+constexpr float kPlayHighlightAlpha = 0.75f;
+
 // One list: its heading, then one row per score from `first` on, each after a line break.
 String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
   String text = game->f_rows == 1 ? String(single) : String(heading) + String(game->f_rows);
@@ -49,6 +54,105 @@ void StartGame(rt_ZAP_MyApp* game) {
   game->m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
 }
 
+// Three layers of the backdrop image sliding at different speeds for depth. The sky
+// keeps the window covered while it slides, so no bare background shows.
+void DrawBackdrop(rt_ZAP_MyApp* game, const TitleLayout& layout, float s) {
+  const TitleSpot& sky = layout.sky;
+  const float h = layout.height;
+  const float skyHalf =
+      static_cast<float>(game->f_imageInfo[ZapInfo(kImageBackdrop, kInfoHeight)]) * game->f_hdScale * sky.size / 2;
+  const float skyY = skyHalf > 0 ? std::clamp(SlidY(sky, s), h - skyHalf, skyHalf) : SlidY(sky, s);
+  game->m_ResetDraw();
+  game->m_SetSize(sky.size);
+  game->m_DrawImg(kImageBackdrop, SlidX(sky, s), skyY, kSkyFrame);
+  game->m_SetSize(layout.middle.size);
+  game->m_Alpha(1);
+  game->m_DrawImg(kImageBackdrop, SlidX(layout.middle, s), SlidY(layout.middle, s), kMiddleFrame);
+  game->m_SetSize(layout.ground.size);
+  game->m_Alpha(1);
+  game->m_DrawImg(kImageBackdrop, SlidX(layout.ground, s), SlidY(layout.ground, s), kGroundFrame);
+}
+
+// Works even while a box is open; the picture follows next update.
+void SoundSwitch(rt_ZAP_MyApp* game, const TitleLayout& layout, float s) {
+  game->m_ResetDraw();
+  game->m_SetSize(layout.sound.size);
+  game->m_SetCol(50, 250, 50, 1);
+  const int frame = game->f_settings[kSettingSound] != 0 ? kSoundOnFrame : kSoundOffFrame;
+  if (game->m_Button(kImageIcons, SlidX(layout.sound, s), SlidY(layout.sound, s), frame) && game->f_pointerLatch == 0) {
+    game->f_settings[kSettingSound] = FlippedSoundSetting(game->f_settings[kSettingSound]);
+    game->f_pointerLatch = 1;
+    game->m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
+  }
+}
+
+// Best and recent scores of the table in use, hidden while a box is open; as many rows
+// as the layout found room for.
+void ScoreLists(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_SetCol(255, 200, 100, 1);
+  game->m_SetSize(kTitleListSize);
+  game->f_rowHeight = layout.rowHeight;
+  game->f_rows = layout.rows;
+  const int best = kScoreListLength * (game->f_scoreTable - 1);
+  const int recent = best + kRecentScoresOffset;
+  const float listX = layout.listX + layout.panelSlide * s;
+  const String bestText = ScoreList(game, "Top ", "Highscore", best);
+  if (!boxOpen) game->m_Text(listX, layout.bestY, bestText, 0, 0);
+  game->m_SetCol(200, 255, 100, 1);
+  game->m_SetSize(kTitleListSize);
+  const String recentText = ScoreList(game, "Last ", "Last", recent);
+  if (!boxOpen) game->m_Text(listX, layout.recentY, recentText, 0, 0);
+}
+
+// The play button, with its highlight over it.
+void PlayButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_ResetDraw();
+  game->m_SetSize(layout.play.size);
+  game->m_Alpha(1);
+  const float x = SlidX(layout.play, s);
+  const float y = SlidY(layout.play, s);
+  if (game->m_Button(kImageButtons, x, y, kPlayFrame) && game->f_pointerLatch == 0 && !boxOpen) {
+    StartGame(game);
+    game->f_scoreTable = kMenuScoreTable;
+  }
+  if (game->f_scoreTable == kMenuScoreTable) {
+    game->m_Alpha(kPlayHighlightAlpha);
+    game->m_DrawImg(kImageButtons, x, y, kPlayHighlightFrame);
+  }
+  game->m_ResetDraw();
+}
+
+bool AnyActionKey(rt_ZAP_MyApp* game) {
+  for (int key : kActionKeys) {
+    if (game->m_PlayKey(key)) return true;
+  }
+  return false;
+}
+
+// The frame shows the mode.
+void ICadeSwitch(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_ResetDraw();
+  game->m_SetSize(layout.iCade.size);
+  const float frame = static_cast<float>(rt_ZAP_iCadeControls);
+  if (game->m_Button(kImageICade, SlidX(layout.iCade, s), SlidY(layout.iCade, s), frame) && !boxOpen &&
+      game->f_pointerLatch == 0) {
+    game->f_pointerLatch = 1;
+    game->m_iCade(rt_ZAP_iCadeControls == 0 ? 1 : 0);
+    game->m_PlaySFX(kSoundConfirm, 1, 1, 0);
+  }
+}
+
+// The maker's logo, small in the corner, opens the credits box.
+void MakerLogo(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_SetSize(layout.maker.size);
+  if (game->m_Button(kImageMakerLogo, SlidX(layout.maker, s), SlidY(layout.maker, s), 0) &&
+      game->f_pointerLatch == 0 && !boxOpen) {
+    game->f_pointerLatch = 1;
+    game->m_PlaySFX(kSoundConfirm, 1, 1, 0);
+    game->f_creditsOpen = 1;
+  }
+}
+
 }  // namespace
 
 int rt_ZAP_MyApp::m_Menu() {
@@ -63,108 +167,27 @@ int rt_ZAP_MyApp::m_Menu() {
   f_panelWidth = kTitlePanelWidth;
   const TitleLayout layout = ZapTitleLayout(this, w, h);
 
-  // Backdrop: three layers (frames 0, 2, 1) sliding at different speeds for depth. The
-  // sky keeps the window covered while it slides, so no bare background shows.
-  const TitleSpot& sky = layout.sky;
-  const float skyHalf = static_cast<float>(f_imageInfo[ZapInfo(kImageBackdrop, kInfoHeight)]) * f_hdScale * sky.size / 2;
-  const float skyY = skyHalf > 0 ? std::clamp(sky.y + 16 * s, h - skyHalf, skyHalf) : sky.y + 16 * s;
-  m_ResetDraw();
-  m_SetSize(sky.size);
-  m_DrawImg(kImageBackdrop, sky.x, skyY, 0);
-  m_SetSize(layout.middle.size);
-  m_Alpha(1);
-  m_DrawImg(kImageBackdrop, layout.middle.x + 20 * s, layout.middle.y, 2);
-  m_SetSize(layout.ground.size);
-  m_Alpha(1);
-  m_DrawImg(kImageBackdrop, layout.ground.x, layout.ground.y - 24 * s, 1);
-
-  // Title logo.
+  DrawBackdrop(this, layout, s);
   m_SetSize(layout.logo.size);
-  m_DrawImg(kImageTitleLogo, layout.logo.x, layout.logo.y + 12 * s, 0);
+  m_DrawImg(kImageTitleLogo, SlidX(layout.logo, s), SlidY(layout.logo, s), 0);
 
   // Score panel down the right side.
-  const float panelX = layout.panelX - 4 * s;
-  m_SetCol(0, 0, 0, 0.4f);
-  m_Rect(panelX, 0, kTitlePanelWidth, h);
+  m_SetCol(0, 0, 0, kPanelAlpha);
+  m_Rect(layout.panelX + layout.panelSlide * s, 0, kTitlePanelWidth, h);
 
-  // Sound switch: works even while a box is open; the picture follows next update.
-  m_ResetDraw();
-  m_SetSize(layout.sound.size);
-  m_SetCol(50, 250, 50, 1);
-  const int soundFrame = f_settings[kSettingSound] != 0 ? kSoundOnFrame : kSoundOffFrame;
-  const float soundX = f_landscape == 1 ? layout.sound.x + 4 * s : layout.sound.x;
-  const float soundY = f_landscape == 1 ? layout.sound.y : layout.sound.y + 4 * s;
-  if (m_Button(kImageIcons, soundX, soundY, soundFrame) && f_pointerLatch == 0) {
-    f_settings[kSettingSound] = FlippedSoundSetting(f_settings[kSettingSound]);
-    f_pointerLatch = 1;
-    m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
-  }
-
-  // List style, and as many rows as fit in the lower half above the margin.
-  m_SetCol(255, 200, 100, 1);
-  m_SetSize(kTitleListSize);
-  f_rowHeight = layout.rowHeight;
-  f_rows = layout.rows;
-
-  // Best and recent scores of the table in use, hidden while a box is open.
-  const int best = kScoreListLength * (f_scoreTable - 1);
-  const int recent = best + kRecentScoresOffset;
-  const float listX = layout.listX - 4 * s;
-  const String bestText = ScoreList(this, "Top ", "Highscore", best);
-  if (!boxOpen) m_Text(listX, layout.bestY, bestText, 0, 0);
-  m_SetCol(200, 255, 100, 1);
-  m_SetSize(kTitleListSize);
-  const String recentText = ScoreList(this, "Last ", "Last", recent);
-  if (!boxOpen) m_Text(listX, layout.recentY, recentText, 0, 0);
-
+  SoundSwitch(this, layout, s);
+  ScoreLists(this, layout, s, boxOpen);
   // The controls, between the logo and the play button, on a dark band to stay legible.
-  if (!boxOpen) ZapDrawMenuHint(this, layout, 12 * s);
-
-  // Play button, with its highlight over it.
-  m_ResetDraw();
-  m_SetSize(layout.play.size);
-  m_Alpha(1);
-  const float playX = layout.play.x;
-  const float playY = layout.play.y - 12 * s;
-  if (m_Button(kImageButtons, playX, playY, kPlayFrame) && f_pointerLatch == 0 && !boxOpen) {
-    StartGame(this);
-    f_scoreTable = kMenuScoreTable;
-  }
-  if (f_scoreTable == kMenuScoreTable) {
-    m_Alpha(0.75f);
-    m_DrawImg(kImageButtons, playX, playY, kPlayHighlightFrame);
-  }
-  m_ResetDraw();
+  if (!boxOpen) ZapDrawMenuHint(this, layout, layout.hintSlide * s);
+  PlayButton(this, layout, s, boxOpen);
 
   // The menu always shows and fills the one table.
   f_scoreTable = kMenuScoreTable;
 
   // Any action key starts a game too.
-  bool actionKey = false;
-  for (int key : kActionKeys) {
-    if (m_PlayKey(key)) {
-      actionKey = true;
-      break;
-    }
-  }
-  if (actionKey && f_keyLatch == 0 && !boxOpen) StartGame(this);
+  if (AnyActionKey(this) && f_keyLatch == 0 && !boxOpen) StartGame(this);
 
-  // iCade switch: the frame shows the mode.
-  m_ResetDraw();
-  m_SetSize(layout.iCade.size);
-  if (m_Button(kImageICade, layout.iCade.x, layout.iCade.y + 4 * s, static_cast<float>(rt_ZAP_iCadeControls)) &&
-      !boxOpen && f_pointerLatch == 0) {
-    f_pointerLatch = 1;
-    m_iCade(rt_ZAP_iCadeControls == 0 ? 1 : 0);
-    m_PlaySFX(kSoundConfirm, 1, 1, 0);
-  }
-
-  // The maker's logo, small in the corner, opens the credits box.
-  m_SetSize(layout.maker.size);
-  if (m_Button(kImageMakerLogo, layout.maker.x, layout.maker.y - 4 * s, 0) && f_pointerLatch == 0 && !boxOpen) {
-    f_pointerLatch = 1;
-    m_PlaySFX(kSoundConfirm, 1, 1, 0);
-    f_creditsOpen = 1;
-  }
+  ICadeSwitch(this, layout, s, boxOpen);
+  MakerLogo(this, layout, s, boxOpen);
   return 0;
 }

@@ -1,8 +1,9 @@
 // The pause menu: a panel with quit, resume and sound buttons that slides down over
 // the still-running field while a game is paused. Worked with the pointer, or with
-// keys: left/right move a highlight, fire acts on it, back closes the menu. Every key
-// action uses up the key latch, so a held key acts once. Relies on the draw list,
-// screen buttons, logical keys and sound effects.
+// keys: the arrows move a highlight to the nearest button their way, fire acts on it,
+// back closes the menu. Every key action uses up the key latch, so a held key acts
+// once. The buttons are one table; a new button is a row there. Relies on the draw
+// list, screen buttons, logical keys and sound effects.
 #include "game/app.h"
 #include "game/globals.h"
 
@@ -28,11 +29,13 @@ struct Layout {
   float stripHalfWidth;   // top and bottom strips are 8 high
   float topStripY, bottomStripY;
   float panelHalfWidth, panelTopY, panelHeight;
-  float sideButtonX, sideButtonY;  // quit at -x, sound at +x
+  float sideButtonX, sideButtonY;  // one column across, one row down in a button's place
 };
 constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64};
 constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96};
 constexpr float kStripHeight = 8;
+constexpr float kButtonSize = 2, kHighlightSize = 2.5f, kBadgeSize = 1.5f;  // draw sizes
+constexpr float kBadgeOffsetX = 20;  // the mode badge's centre right of the sound button's
 
 const Layout& CurrentLayout(const rt_ZAP_MyApp& g) { return g.f_landscape == 1 ? kLandscape : kPortrait; }
 
@@ -53,12 +56,12 @@ bool KeyAction(rt_ZAP_MyApp& g, int key) {
 }
 
 void ButtonLook(rt_ZAP_MyApp& g, float red, float green, float blue) {
-  g.m_SetSize(2);
+  g.m_SetSize(kButtonSize);
   g.m_SetCol(red, green, blue, 1);
 }
 
 void Highlight(rt_ZAP_MyApp& g, float x, float y) {
-  g.m_SetSize(2.5f);
+  g.m_SetSize(kHighlightSize);
   g.m_SetCol(255, 255, 100);
   g.m_DrawImg(kImageIcons, x, y, kHighlightFrame);
 }
@@ -69,8 +72,10 @@ void Close(rt_ZAP_MyApp& g) {
   g.f_pauseDir = -1;
 }
 
-// Ends the game at once; the game-over overlay takes over.
+// Ends the game at once; the game-over overlay takes over. The press that quit must
+// not also work a button.
 void Quit(rt_ZAP_MyApp& g) {
+  g.f_pointerLatch = 1;
   g.f_paused = 0;
   g.f_pauseDir = -1;
   g.f_pauseOffset = kHiddenOffset;
@@ -123,74 +128,102 @@ void DrawPanel(rt_ZAP_MyApp& g, float cx) {
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.bottomStripY, 2 * l.stripHalfWidth, kStripHeight);
 }
 
-void ResumeButton(rt_ZAP_MyApp& g, float cx) {
-  const float y = static_cast<float>(g.f_pauseOffset);
-  ButtonLook(g, 50, 50, 250);
-  if (PointerAction(g, g.m_Button(kImageIcons, cx, y, kResumeFrame))) {
-    Close(g);
-    Blip(g, 1.0f);
-  }
-  if (g.f_pauseChoice != kChoiceResume) return;
-  Highlight(g, cx, y);
-  if (KeyAction(g, kPlayKeyFire)) {
-    Close(g);
-    Blip(g, 1.0f);
-  } else if (KeyAction(g, kPlayKeyLeft) || KeyAction(g, kPlayKeyUp)) {
-    g.f_pauseChoice = kChoiceQuit;
-    Blip(g, 0.8f);
-  } else if (KeyAction(g, kPlayKeyRight)) {
-    g.f_pauseChoice = kChoiceSound;
-    Blip(g, 1.2f);
-  }
+int SoundFrame(const rt_ZAP_MyApp& g) {
+  return g.f_settings[kSettingSound] == 0 ? kSoundOffFrame : kSoundOnFrame;
 }
+int QuitFrame(const rt_ZAP_MyApp&) { return kQuitFrame; }
+int ResumeFrame(const rt_ZAP_MyApp&) { return kResumeFrame; }
 
-void QuitButton(rt_ZAP_MyApp& g, float cx) {
-  const Layout& l = CurrentLayout(g);
-  const float x = static_cast<float>(static_cast<int>(cx - l.sideButtonX));
-  const float y = static_cast<float>(g.f_pauseOffset) + l.sideButtonY;
-  ButtonLook(g, 255, 50, 50);
-  if (PointerAction(g, g.m_Button(kImageIcons, x, y, kQuitFrame))) {
-    Quit(g);
-    Blip(g, 0.5f);
-  }
-  if (g.f_pauseChoice != kChoiceQuit) return;
-  Highlight(g, x, y);
-  if (KeyAction(g, kPlayKeyFire)) {
-    Quit(g);
-    g.f_pointerLatch = 1;  // the same press must not also work a button
-    Blip(g, 0.5f);
-  } else if (KeyAction(g, kPlayKeyRight) || KeyAction(g, kPlayKeyDown)) {
-    g.f_pauseChoice = kChoiceResume;
-    Blip(g, 0.8f);
-  }
-}
-
-void SoundButton(rt_ZAP_MyApp& g, float cx) {
-  const Layout& l = CurrentLayout(g);
-  const float x = static_cast<float>(static_cast<int>(cx + l.sideButtonX));
-  const float y = static_cast<float>(g.f_pauseOffset) + l.sideButtonY;
-  ButtonLook(g, 50, 250, 50);
-  const int frame = g.f_settings[kSettingSound] == 0 ? kSoundOffFrame : kSoundOnFrame;
-  if (PointerAction(g, g.m_Button(kImageIcons, x, y, frame))) {
-    ChangeSoundMode(g);
-    Blip(g, 1.0f);
-  }
-  // With music, a small badge tells the three sounding modes apart.
+// With music, a small badge beside the sound button tells the three sounding modes apart.
+void SoundBadge(rt_ZAP_MyApp& g, float x, float y) {
   const int mode = g.f_settings[kSettingSound];
-  if (mode >= 1 && mode <= 3 && rt_ZAP_HasMusic == 1) {
-    g.m_SetSize(1.5f);
-    g.m_SetCol(180, 255, 255);
-    g.m_DrawImg(kImageIcons, x + 20, y, static_cast<float>(mode + kModeBadgeFrame0));
+  if (mode < 1 || mode > 3 || rt_ZAP_HasMusic != 1) return;
+  g.m_SetSize(kBadgeSize);
+  g.m_SetCol(180, 255, 255);
+  g.m_DrawImg(kImageIcons, x + kBadgeOffsetX, y, static_cast<float>(mode + kModeBadgeFrame0));
+}
+
+// One button of the panel. Its place is in units of the layout's side-button offsets:
+// column -1, 0 or 1 across, row 0 (the panel's centre line) or 1 (the side buttons' line).
+struct PauseButton {
+  int choice;  // its value in f_pauseChoice while it is highlighted
+  int column, row;
+  float red, green, blue;
+  int (*frame)(const rt_ZAP_MyApp&);
+  void (*act)(rt_ZAP_MyApp&);  // a pointer press on it, or fire while it is highlighted
+  float actRate;               // blip rate when it acts
+  float arriveRate;            // blip rate when the highlight moves onto it
+  void (*decorate)(rt_ZAP_MyApp&, float x, float y);  // drawn over it, or null
+};
+
+// Worked in this order, so a button listed earlier takes a press first; ties in the
+// highlight's movement also go to the button listed first.
+constexpr PauseButton kButtons[] = {
+    {kChoiceResume, 0, 0, 50, 50, 250, ResumeFrame, Close, 1.0f, 0.8f, nullptr},
+    {kChoiceQuit, -1, 1, 255, 50, 50, QuitFrame, Quit, 0.5f, 0.8f, nullptr},
+    {kChoiceSound, 1, 1, 50, 250, 50, SoundFrame, ChangeSoundMode, 1.0f, 1.2f, SoundBadge},
+};
+
+// The keys that move the highlight, asked in this order, and the way each one points.
+struct Step {
+  int key;
+  float dx, dy;
+};
+constexpr Step kSteps[] = {
+    {kPlayKeyLeft, -1, 0}, {kPlayKeyUp, 0, -1}, {kPlayKeyRight, 1, 0}, {kPlayKeyDown, 0, 1}};
+
+float OffsetX(const Layout& l, const PauseButton& b) { return static_cast<float>(b.column) * l.sideButtonX; }
+float OffsetY(const Layout& l, const PauseButton& b) { return static_cast<float>(b.row) * l.sideButtonY; }
+
+// The nearest other button that lies the way the step points, or null.
+const PauseButton* Neighbour(const Layout& l, const PauseButton& from, const Step& step) {
+  const PauseButton* best = nullptr;
+  float bestDistance = 0;
+  for (const PauseButton& b : kButtons) {
+    const float dx = OffsetX(l, b) - OffsetX(l, from), dy = OffsetY(l, b) - OffsetY(l, from);
+    if (&b == &from || dx * step.dx + dy * step.dy <= 0) continue;
+    const float distance = dx * dx + dy * dy;
+    if (best == nullptr || distance < bestDistance) {
+      best = &b;
+      bestDistance = distance;
+    }
   }
-  if (g.f_pauseChoice != kChoiceSound) return;
-  Highlight(g, x, y);
+  return best;
+}
+
+// Fire acts on the highlighted button; otherwise the first step key that leads to
+// another button moves the highlight there. A step that leads nowhere leaves its key unused.
+void KeysOn(rt_ZAP_MyApp& g, const Layout& l, const PauseButton& b) {
   if (KeyAction(g, kPlayKeyFire)) {
-    ChangeSoundMode(g);
-    Blip(g, 1.0f);
-  } else if (KeyAction(g, kPlayKeyLeft) || KeyAction(g, kPlayKeyDown)) {
-    g.f_pauseChoice = kChoiceResume;
-    Blip(g, 0.8f);
+    b.act(g);
+    Blip(g, b.actRate);
+    return;
   }
+  for (const Step& step : kSteps) {
+    const PauseButton* to = Neighbour(l, b, step);
+    if (to != nullptr && KeyAction(g, step.key)) {
+      g.f_pauseChoice = to->choice;
+      Blip(g, to->arriveRate);
+      return;
+    }
+  }
+}
+
+// Draws the button and works it by pointer, then by keys while it is highlighted. The
+// side buttons sit on whole pixels.
+void WorkButton(rt_ZAP_MyApp& g, float cx, const PauseButton& b) {
+  const Layout& l = CurrentLayout(g);
+  const float x = b.column == 0 ? cx : static_cast<float>(static_cast<int>(cx + OffsetX(l, b)));
+  const float y = static_cast<float>(g.f_pauseOffset) + OffsetY(l, b);
+  ButtonLook(g, b.red, b.green, b.blue);
+  if (PointerAction(g, g.m_Button(kImageIcons, x, y, b.frame(g)))) {
+    b.act(g);
+    Blip(g, b.actRate);
+  }
+  if (b.decorate != nullptr) b.decorate(g, x, y);
+  if (g.f_pauseChoice != b.choice) return;
+  Highlight(g, x, y);
+  KeysOn(g, l, b);
 }
 
 }  // namespace
@@ -204,10 +237,8 @@ int rt_ZAP_MyApp::m_PauseMenu() {
   Slide(*this, height);
   // 3. The panel.
   DrawPanel(*this, cx);
-  // 4-6. The three buttons, each worked by pointer, then by keys while highlighted.
-  ResumeButton(*this, cx);
-  QuitButton(*this, cx);
-  SoundButton(*this, cx);
+  // 4-6. The buttons, each worked by pointer, then by keys while highlighted.
+  for (const PauseButton& button : kButtons) WorkButton(*this, cx, button);
   // 7. The back key closes the menu.
   if (KeyAction(*this, kPlayKeyBack)) {
     Close(*this);

@@ -19,6 +19,17 @@ constexpr float kPipSpacing = 12;
 constexpr float kBackdropScale = 4, kBackdropAlpha = 0.2f;
 constexpr int kMarkerCycle = 64;
 constexpr float kMarkerRadius = 20;
+constexpr float kMarkerAlpha = 0.2f;
+// The marker's circles grow by one pixel per so many updates, up to kMarkerGrowth - 1;
+// the black one runs kMarkerLag updates ahead of the white.
+constexpr int kMarkerGrowth = 8, kWhitePace = 4, kBlackPace = 8, kMarkerLag = 16;
+constexpr float kPipOffsetY = 16;  // health pips above the tank's centre, bag pips below
+constexpr float kLostPipAlpha = 0.25f, kBagPipAlpha = 0.5f;
+constexpr float kWreckLeastSize = 1.5f;  // plus up to 1 at random, across and along
+constexpr float kWreckLeastTurn = 2, kWreckTurnSpread = 3;  // degrees per update
+constexpr float kBlastCountsPerFrame = 8;
+constexpr float kBlastLeastStep = 1, kBlastStepSpread = 2;  // explosion counts per update
+constexpr int kFullCircle = 360;
 constexpr float kFallStep = 8;  // pixels per update the beams and the tank move
 constexpr int kBlastEnd = 63;   // the explosion counter runs 1..63
 constexpr int kScatterOdds = 20, kScatterBelow = 3;
@@ -57,11 +68,11 @@ void rt_ZAP_MyApp::m_DrawBackdrop() {
 void rt_ZAP_MyApp::m_DrawMoveMarker() {
   if (f_moveTargetX > kNoTarget) {
     f_markerPulse = (f_markerPulse + 1) % kMarkerCycle;
-    m_SetCol(255, 255, 255, 0.2f);
-    const float s1 = kMarkerRadius + static_cast<float>((f_markerPulse / 4) % 8);
+    m_SetCol(255, 255, 255, kMarkerAlpha);
+    const float s1 = kMarkerRadius + static_cast<float>((f_markerPulse / kWhitePace) % kMarkerGrowth);
     m_Oval(f_moveTargetX, f_moveTargetY, s1, s1);
-    m_SetCol(0, 0, 0, 0.2f);
-    const float s2 = kMarkerRadius + static_cast<float>(((f_markerPulse + 16) / 8) % 8);
+    m_SetCol(0, 0, 0, kMarkerAlpha);
+    const float s2 = kMarkerRadius + static_cast<float>(((f_markerPulse + kMarkerLag) / kBlackPace) % kMarkerGrowth);
     m_Oval(f_moveTargetX, f_moveTargetY, s2, s2);
   }
   m_ResetDraw();
@@ -113,13 +124,14 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
   m_SetSize(kPipScale);
   // Health above the tank, lost points faint; bags below it, all half transparent.
   for (int j = 1; j <= kStartHealth; ++j) {
-    m_Alpha(static_cast<float>(j) > tank[kTankHealth] ? 0.25f : 1.0f);
-    m_DrawImg(kImageBags, x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j), y - 16, kHealthPipFrame);
+    m_Alpha(static_cast<float>(j) > tank[kTankHealth] ? kLostPipAlpha : 1.0f);
+    m_DrawImg(kImageBags, x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j), y - kPipOffsetY, kHealthPipFrame);
   }
-  m_Alpha(0.5f);
+  m_Alpha(kBagPipAlpha);
   for (int j = 1; j <= kMaxBags; ++j) {
     const int frame = static_cast<float>(j) <= tank[kTankBags] ? kBagPipFrame : kEmptyPipFrame;
-    m_DrawImg(kImageBags, x - 3 * kPipSpacing + kPipSpacing * static_cast<float>(j), y + 16, static_cast<float>(frame));
+    m_DrawImg(kImageBags, x - 3 * kPipSpacing + kPipSpacing * static_cast<float>(j), y + kPipOffsetY,
+              static_cast<float>(frame));
   }
 }
 
@@ -134,22 +146,22 @@ void rt_ZAP_MyApp::m_Wreck(int slot) {
   }
   // 2. It jitters in size and turns 2 to 5 degrees per update.
   m_ResetDraw();
-  const float sizeY = 1.5f + rt_random_Rnd();
-  const float sizeX = 1.5f + rt_random_Rnd();
+  const float sizeY = kWreckLeastSize + rt_random_Rnd();
+  const float sizeX = kWreckLeastSize + rt_random_Rnd();
   m_SetSize(sizeX, sizeY);
   m_SetRot(tank[kTankHeading]);
-  tank[kTankHeading] += 2 + 3 * rt_random_Rnd();
+  tank[kTankHeading] += kWreckLeastTurn + kWreckTurnSpread * rt_random_Rnd();
   // 3. The explosion frame, one per 8 counts; none at 0.
   float& blast = tank[kTankBlast];
-  if (blast > 0 && blast < kBlastEnd + 1) m_DrawImg(kImageExplosion, x, y, std::floor(blast * 0.125f));
+  if (blast > 0 && blast < kBlastEnd + 1) m_DrawImg(kImageExplosion, x, y, std::floor(blast / kBlastCountsPerFrame));
   // 4. Carried bags fly out now and then; those left when the slot is freed are lost.
   if (tank[kTankBags] > 0 && m_Rand(0, kScatterOdds) <= kScatterBelow) {
-    const int heading = m_Rand(0, 360);
+    const int heading = m_Rand(0, kFullCircle);
     m_Shoot(kScatterOwner, x, y, static_cast<float>(heading));
     tank[kTankBags] -= 1;
   }
   // 5. Burn on; at the end the slot is free.
-  blast += 1 + 2 * rt_random_Rnd();
+  blast += kBlastLeastStep + kBlastStepSpread * rt_random_Rnd();
   if (blast > kBlastEnd) {
     blast = 0;
     tank[kTankKind] = kKindFree;

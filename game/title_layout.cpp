@@ -21,6 +21,18 @@ constexpr float kListGap = 20;       // recent list starts this far below the mi
 constexpr float kListIndent = 20;
 constexpr float kMakerMost = 48;     // the maker's logo is a small corner badge
 constexpr float kHintLineGap = 2;
+constexpr float kICadeInset = 38;    // iCade switch centre from the top right corner
+constexpr float kListsBottomRoom = 90;  // the recent list's rows end this far above the bottom
+constexpr float kMakerLeast = 16;    // the maker's logo never shrinks below this side
+constexpr float kSoundLeft = 32;     // sound switch centre from the left edge, landscape
+constexpr float kMiddleAt = 0.4f;    // middle layer centre, share of the width
+constexpr float kColumnAt = 0.4f;    // column centre in landscape, share of the width
+constexpr float kLogoAt = 0.2f;      // the design's logo centre, share of the height
+constexpr float kPlayAtLandscape = 0.7f, kPlayAtPortrait = 0.65f;  // play button centre, share of the height
+// Slide vectors (logical pixels per slide step): each part comes in from its own side.
+constexpr float kSkySlideY = 16, kMiddleSlideX = 20, kGroundSlideY = -24;
+constexpr float kLogoSlideY = 12, kPlaySlideY = -12, kHintSlideY = 12;
+constexpr float kPanelSlideX = -4, kSoundSlide = 4, kICadeSlideY = 4, kMakerSlideY = -4;
 
 // Vertical places of logo, hint and play button within [top, bottom].
 struct Column {
@@ -62,38 +74,40 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
   // Backdrop: sky and middle layer keep their distance from the bottom; the ground with
   // its tanks narrows with the window so that both tanks stay in view.
   const float drop = h - kDesignHeight / 2;
-  l.sky = {w / 2, drop, kSkySize};
-  l.middle = {0.4f * w, drop, kMiddleSize};
+  l.sky = {w / 2, drop, kSkySize, 0, kSkySlideY};
+  l.middle = {kMiddleAt * w, drop, kMiddleSize, kMiddleSlideX, 0};
   const float groundSize = kGroundSize * std::min(1.0f, w / kDesignWidth);
-  l.ground = {w / 2, h - kGroundRise * groundSize, groundSize};
+  l.ground = {w / 2, h - kGroundRise * groundSize, groundSize, 0, kGroundSlideY};
 
   // Score panel down the right: iCade switch at the top, the two lists, and the
   // maker's logo in the corner below them.
   l.panelX = w - kTitlePanelWidth;
-  l.iCade = {w - 38, 38, 1};
+  l.panelSlide = kPanelSlideX;
+  l.iCade = {w - kICadeInset, kICadeInset, 1, 0, kICadeSlideY};
   l.listX = l.panelX + kListIndent;
   l.rowHeight = static_cast<int>(sizes.charHeight * kTitleListSize);
-  const int room = static_cast<int>((h - 90) - h * 0.5f);
+  const int room = static_cast<int>((h - kListsBottomRoom) - h * 0.5f);
   l.rows = l.rowHeight > 0 ? room / l.rowHeight : 1;
   l.rows = std::clamp(l.rows, 1, kScoreListLength);
   l.bestY = kBestListTop;
   l.recentY = h * 0.5f + kListGap;
   const float listsEnd = l.recentY + static_cast<float>(l.rowHeight * (l.rows + 1));
-  const float makerSide = std::max(16.0f, std::min(kMakerMost, h - listsEnd - 2 * kMargin));
-  l.maker = {w - kMargin - makerSide / 2, h - kMargin - makerSide / 2, sizes.maker > 0 ? makerSide / sizes.maker : 0};
+  const float makerSide = std::max(kMakerLeast, std::min(kMakerMost, h - listsEnd - 2 * kMargin));
+  l.maker = {w - kMargin - makerSide / 2, h - kMargin - makerSide / 2, sizes.maker > 0 ? makerSide / sizes.maker : 0,
+             0, kMakerSlideY};
 
   // The column left of the panel: sound switch, logo, controls line, play button.
   const float soundSide = sizes.icon * kSoundSize;
   float columnLeft = 0, top = 0;
   if (landscape) {
-    l.sound = {32, static_cast<float>(static_cast<int>(h / 2)), kSoundSize};
-    columnLeft = 32 + soundSide / 2;
+    l.sound = {kSoundLeft, static_cast<float>(static_cast<int>(h / 2)), kSoundSize, kSoundSlide, 0};
+    columnLeft = kSoundLeft + soundSide / 2;
   } else {
-    l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize};
+    l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize, 0, kSoundSlide};
     top = kMargin + soundSide;
   }
   const float columnRight = l.panelX;
-  const float cx = landscape ? std::max(0.4f * w, columnLeft + kMargin) : l.panelX / 2;
+  const float cx = landscape ? std::max(kColumnAt * w, columnLeft + kMargin) : l.panelX / 2;
   const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;
   // (A window too narrow for any column leaves the logo out rather than mirror it.)
   const float logoSize = sizes.logoWidth > 0 ? std::clamp(2 * half / sizes.logoWidth, 0.0f, 1.0f) : 1;
@@ -105,11 +119,12 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
   const float hintHeight = l.hintStep * static_cast<float>(l.hintLines.size());
 
   const float playHeight = sizes.button * kPlaySize;
-  const Column c = StackColumn(top, h, sizes.logoHeight, logoSize, hintHeight, playHeight, 0.2f * h,
-                               landscape ? 0.7f * h : 0.65f * h);
-  l.logo = {cx, c.logoY, c.logoSize};
-  l.play = {cx, c.playY, c.playSize};
+  const Column c = StackColumn(top, h, sizes.logoHeight, logoSize, hintHeight, playHeight, kLogoAt * h,
+                               (landscape ? kPlayAtLandscape : kPlayAtPortrait) * h);
+  l.logo = {cx, c.logoY, c.logoSize, 0, kLogoSlideY};
+  l.play = {cx, c.playY, c.playSize, 0, kPlaySlideY};
   l.hintX = (columnLeft + columnRight) / 2;
   l.hintY = c.hintTop + l.hintStep / 2;
+  l.hintSlide = kHintSlideY;
   return l;
 }

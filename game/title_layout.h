@@ -16,21 +16,28 @@ struct TitleSizes {
   float charWidth = 0, charHeight = 0;
 };
 
-// A picture's centre and its uniform draw size, once the slide-in has ended.
+// A picture's centre and its uniform draw size, once the slide-in has ended. While it
+// slides in, it is moved by the slide (the updates of the slide-in still to go, as a
+// negative count) times its slide vector.
 struct TitleSpot {
   float x = 0, y = 0, size = 1;
+  float slideX = 0, slideY = 0;
 };
+inline float SlidX(const TitleSpot& spot, float slide) { return spot.x + spot.slideX * slide; }
+inline float SlidY(const TitleSpot& spot, float slide) { return spot.y + spot.slideY * slide; }
 
 struct TitleLayout {
   float width = 0, height = 0;
   TitleSpot sky, middle, ground;  // the three backdrop layers, hills anchored to the bottom
   TitleSpot logo, sound, play, iCade, maker;
   float panelX = 0;               // left edge of the score panel
+  float panelSlide = 0;           // the panel and its lists move this far across per slide step
   float listX = 0, bestY = 0, recentY = 0;  // top left of the two lists' first line
   int rowHeight = 0, rows = 1;    // rows of each list: as many as fit, 1..10
   std::vector<std::string> hintLines;  // the controls line, wrapped to its room
   float hintX = 0, hintY = 0;     // centre of the first hint line
   float hintStep = 0;             // from one hint line to the next
+  float hintSlide = 0;            // the controls line moves this far down per slide step
 };
 
 constexpr float kTitlePanelWidth = 140;

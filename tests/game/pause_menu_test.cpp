@@ -114,6 +114,9 @@ class PauseMenuTest : public OverlayTest {
     EXPECT_EQ(BlipRates(), std::vector<float>{0.5f});
   }
 
+  // Each of kKeyCases in one update with its keys down on a freshly opened menu.
+  void CheckKeyCases();
+
   std::vector<float> BlipRates() {
     std::vector<float> rates;
     for (const OverlayGame::Sfx& s : game->sfx) {
@@ -252,26 +255,33 @@ struct KeyCase {
   std::vector<float> rates;
 };
 
-TEST_F(PauseMenuTest, KeysMoveTheHighlightAndActOnIt) {
-  const KeyCase cases[] = {
-      {0, {kRight}, 1, 1, 0, 1, {1.2f}},
-      {0, {kLeft}, -1, 1, 0, 1, {0.8f}},
-      {0, {kUp}, -1, 1, 0, 1, {0.8f}},
-      {0, {kDown}, 0, 1, 0, 1, {}},
-      {0, {kFire}, 0, -1, 0, 1, {1.0f}},
-      {0, {kFire, kRight}, 0, -1, 0, 1, {1.0f}},  // fire is asked first
-      {0, {kEscape}, 0, -1, 0, 1, {1.0f}},
-      {1, {kRight}, 1, 1, 0, 1, {}},
-      {1, {kLeft}, 0, 1, 0, 1, {0.8f}},
-      {1, {kDown}, 0, 1, 0, 1, {0.8f}},
-      {1, {kFire}, 1, 1, 0, 0, {1.0f}},
-      {1, {kLeft, kEscape}, 0, 1, 0, 1, {0.8f}},  // the move uses the latch up
-      {-1, {kRight}, 0, 1, 0, 1, {0.8f}},
-      {-1, {kDown}, 0, 1, 0, 1, {0.8f}},
-      {-1, {kLeft}, -1, 1, 0, 1, {}},
-      {-1, {kFire}, -1, -1, 1, 1, {0.5f}},
-  };
-  for (const KeyCase& c : cases) {
+// The same in both layouts: the highlight goes to the nearest button the way the arrow
+// points, and up from resume to quit, the button listed first of two equally near.
+const KeyCase kKeyCases[] = {
+    {0, {kRight}, 1, 1, 0, 1, {1.2f}},
+    {0, {kLeft}, -1, 1, 0, 1, {0.8f}},
+    {0, {kUp}, -1, 1, 0, 1, {0.8f}},
+    {0, {kUp, kRight}, -1, 1, 0, 1, {0.8f}},  // up is asked before right
+    {0, {kDown}, 0, 1, 0, 1, {}},
+    {0, {kFire}, 0, -1, 0, 1, {1.0f}},
+    {0, {kFire, kRight}, 0, -1, 0, 1, {1.0f}},  // fire is asked first
+    {0, {kEscape}, 0, -1, 0, 1, {1.0f}},
+    {1, {kRight}, 1, 1, 0, 1, {}},
+    {1, {kUp}, 1, 1, 0, 1, {}},
+    {1, {kLeft}, 0, 1, 0, 1, {0.8f}},
+    {1, {kDown}, 0, 1, 0, 1, {0.8f}},
+    {1, {kFire}, 1, 1, 0, 0, {1.0f}},
+    {1, {kLeft, kEscape}, 0, 1, 0, 1, {0.8f}},  // the move uses the latch up
+    {1, {kRight, kEscape}, 1, -1, 0, 1, {1.0f}},  // a step that leads nowhere leaves the latch free
+    {-1, {kRight}, 0, 1, 0, 1, {0.8f}},
+    {-1, {kDown}, 0, 1, 0, 1, {0.8f}},
+    {-1, {kLeft}, -1, 1, 0, 1, {}},
+    {-1, {kUp}, -1, 1, 0, 1, {}},
+    {-1, {kFire}, -1, -1, 1, 1, {0.5f}},
+};
+
+void PauseMenuTest::CheckKeyCases() {
+  for (const KeyCase& c : kKeyCases) {
     std::string what = "choice " + std::to_string(c.choice) + " keys";
     for (int k : c.keys) what += " " + std::to_string(k);
     Open(c.choice);
@@ -288,6 +298,10 @@ TEST_F(PauseMenuTest, KeysMoveTheHighlightAndActOnIt) {
     game->sfx.clear();
   }
 }
+
+TEST_F(PauseMenuTest, KeysMoveTheHighlightAndActOnIt) { CheckKeyCases(); }
+
+TEST_F(PortraitPauseMenuTest, KeysMoveTheHighlightAndActOnIt) { CheckKeyCases(); }
 
 TEST_F(PauseMenuTest, HeldKeyActsOnceAndFireWaitsForAllKeysReleased) {
   Open();
