@@ -81,7 +81,8 @@ inline std::string ZapSoundFile(int slot) {
   return "sfx/" + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits + ".wav";
 }
 
-// The file of an image row at level 1, 2 or 4: name, level suffix, ".png".
+// An image's file at level 1, 2 or 4 is its name, this suffix and ".png".
+constexpr const char* ZapLevelSuffix(int level) { return level == 2 ? "-hd" : level == 4 ? "-hd2" : ""; }
 inline std::string ZapImageFile(const char* name, int level) {
-  return std::string(name) + (level == 2 ? "-hd" : level == 4 ? "-hd2" : "") + ".png";
+  return std::string(name) + ZapLevelSuffix(level) + ".png";
 }

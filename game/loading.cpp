@@ -41,9 +41,7 @@ void rt_ZAP_MyApp::m_SetLevel() {
 
 // The file of a level-dependent image: base name, level suffix, ".png".
 static String LevelFile(const String& name, int level) {
-  if (level == 2) return name + String("-hd") + String(".png");
-  if (level == 4) return name + String("-hd2") + String(".png");
-  return name + String(".png");
+  return name + String(ZapLevelSuffix(level)) + String(".png");
 }
 
 // Fills the slot of one asset table row.

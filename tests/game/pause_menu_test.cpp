@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kRight = 39, kLeft = 37, kUp = 38, kDown = 40, kFire = 32, kEscape = 27;
-constexpr int kQuitFrame = 1, kResumeFrame = 3, kSoundOnFrame = 4, kSoundOffFrame = 5, kHighlightFrame = 6;
 
 struct LayoutCase {
   const char* name;
