@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "devices/input.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -349,10 +350,10 @@ TEST_F(MenuTest, OpenBoxHidesTheListsAndDisablesAllButTheSoundSwitch) {
   EXPECT_TRUE(Wrote("A Game By"));
 
   // Keys do nothing while the box is open.
-  driver->KeyDown(32);
+  driver->KeyDown(kKeySpace);
   driver->Frame();
   EXPECT_EQ(game()->f_mode, kModeMenu);
-  driver->KeyUp(32);
+  driver->KeyUp(kKeySpace);
   driver->Frame();
 
   // The sound switch still works and the box stays open.
