@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kDown = 256;
 constexpr int kCountMask = 255;
-constexpr int kShift = 16, kControl = 17;
-constexpr int kLeftShift = 160, kRightShift = 161, kLeftControl = 162, kRightControl = 163;
 
 bool IsDown(const int* states, int key) { return (states[key] & kDown) != 0; }
 bool InTable(int key) { return key >= 0 && key < kKeyCodeCount; }
@@ -67,20 +65,20 @@ void gxtkInput::OnKeyDown(int key) {
   int count = keyStates[key] & kCountMask;
   // The count saturates so a flood of presses can never spill into the down flag.
   keyStates[key] = kDown | (count < kCountMask ? count + 1 : count);
-  if (key == kLeftShift || key == kRightShift) {
-    OnKeyDown(kShift);
-  } else if (key == kLeftControl || key == kRightControl) {
-    OnKeyDown(kControl);
+  if (key == kKeyLeftShift || key == kKeyRightShift) {
+    OnKeyDown(kKeyShift);
+  } else if (key == kKeyLeftControl || key == kKeyRightControl) {
+    OnKeyDown(kKeyControl);
   }
 }
 
 void gxtkInput::OnKeyUp(int key) {
   if (!InTable(key) || !IsDown(keyStates, key)) return;
   keyStates[key] &= kCountMask;
-  if (key == kLeftShift || key == kRightShift) {
-    if (!IsDown(keyStates, kLeftShift) && !IsDown(keyStates, kRightShift)) OnKeyUp(kShift);
-  } else if (key == kLeftControl || key == kRightControl) {
-    if (!IsDown(keyStates, kLeftControl) && !IsDown(keyStates, kRightControl)) OnKeyUp(kControl);
+  if (key == kKeyLeftShift || key == kKeyRightShift) {
+    if (!IsDown(keyStates, kKeyLeftShift) && !IsDown(keyStates, kKeyRightShift)) OnKeyUp(kKeyShift);
+  } else if (key == kKeyLeftControl || key == kKeyRightControl) {
+    if (!IsDown(keyStates, kKeyLeftControl) && !IsDown(keyStates, kKeyRightControl)) OnKeyUp(kKeyControl);
   }
 }
 

@@ -12,6 +12,24 @@ constexpr int kKeyCodeJoy0 = 256;      // joystick 0 button n is kKeyCodeJoy0 + 
 constexpr int kJoyButtons = 32;        // joystick buttons the device polls
 constexpr int kKeyCodeTouch0 = 384;    // touch i is kKeyCodeTouch0 + i; touch 0 is the left button
 
+// Program key codes of the keyboard, fixed (games store them). Letters and digits are
+// their upper-case character codes ('A'..'Z', '0'..'9'); F1..F12 run on from kKeyF1.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyTab = 9;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyShift = 16;    // either shift key; its own left and right codes too
+constexpr int kKeyControl = 17;  // either control key, likewise
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+constexpr int kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35, kKeyHome = 36;
+constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr int kKeyInsert = 45, kKeyDelete = 46;
+constexpr int kKeyF1 = 112;
+constexpr int kKeyLeftShift = 160, kKeyRightShift = 161, kKeyLeftControl = 162, kKeyRightControl = 163;
+constexpr int kKeySemicolon = 186, kKeyEqual = 187, kKeyComma = 188, kKeyMinus = 189, kKeyPeriod = 190;
+constexpr int kKeySlash = 191, kKeyGrave = 192;
+constexpr int kKeyLeftBracket = 219, kKeyBackslash = 220, kKeyRightBracket = 221, kKeyApostrophe = 222;
+
 struct gxtkInput : gxtkObject {
   // Per key code: bit 8 (256) = down, low 8 bits = presses since the last EndUpdate.
   int keyStates[kKeyCodeCount] = {};

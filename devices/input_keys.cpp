@@ -9,51 +9,51 @@
 int TransKey(int libraryKey) {
   if (libraryKey >= GLFW_KEY_0 && libraryKey <= GLFW_KEY_9) return libraryKey;
   if (libraryKey >= GLFW_KEY_A && libraryKey <= GLFW_KEY_Z) return libraryKey;
-  if (libraryKey >= GLFW_KEY_F1 && libraryKey <= GLFW_KEY_F12) return 112 + (libraryKey - GLFW_KEY_F1);
+  if (libraryKey >= GLFW_KEY_F1 && libraryKey <= GLFW_KEY_F12) return kKeyF1 + (libraryKey - GLFW_KEY_F1);
   switch (libraryKey) {
-    case GLFW_KEY_SPACE: return 32;
-    case GLFW_KEY_APOSTROPHE: return 222;
-    case GLFW_KEY_COMMA: return 188;
-    case GLFW_KEY_MINUS: return 189;
-    case GLFW_KEY_PERIOD: return 190;
-    case GLFW_KEY_SLASH: return 191;
-    case GLFW_KEY_SEMICOLON: return 186;
-    case GLFW_KEY_EQUAL: return 187;
-    case GLFW_KEY_LEFT_BRACKET: return 219;
-    case GLFW_KEY_BACKSLASH: return 220;
-    case GLFW_KEY_RIGHT_BRACKET: return 221;
-    case GLFW_KEY_GRAVE_ACCENT: return 192;
-    case GLFW_KEY_ESCAPE: return 27;
-    case GLFW_KEY_UP: return 38;
-    case GLFW_KEY_DOWN: return 40;
-    case GLFW_KEY_LEFT: return 37;
-    case GLFW_KEY_RIGHT: return 39;
-    case GLFW_KEY_LEFT_SHIFT: return 160;
-    case GLFW_KEY_RIGHT_SHIFT: return 161;
-    case GLFW_KEY_LEFT_CONTROL: return 162;
-    case GLFW_KEY_RIGHT_CONTROL: return 163;
-    case GLFW_KEY_TAB: return 9;
-    case GLFW_KEY_ENTER: return 13;
-    case GLFW_KEY_BACKSPACE: return 8;
-    case GLFW_KEY_INSERT: return 45;
-    case GLFW_KEY_DELETE: return 46;
-    case GLFW_KEY_PAGE_UP: return 33;
-    case GLFW_KEY_PAGE_DOWN: return 34;
-    case GLFW_KEY_HOME: return 36;
-    case GLFW_KEY_END: return 35;
+    case GLFW_KEY_SPACE: return kKeySpace;
+    case GLFW_KEY_APOSTROPHE: return kKeyApostrophe;
+    case GLFW_KEY_COMMA: return kKeyComma;
+    case GLFW_KEY_MINUS: return kKeyMinus;
+    case GLFW_KEY_PERIOD: return kKeyPeriod;
+    case GLFW_KEY_SLASH: return kKeySlash;
+    case GLFW_KEY_SEMICOLON: return kKeySemicolon;
+    case GLFW_KEY_EQUAL: return kKeyEqual;
+    case GLFW_KEY_LEFT_BRACKET: return kKeyLeftBracket;
+    case GLFW_KEY_BACKSLASH: return kKeyBackslash;
+    case GLFW_KEY_RIGHT_BRACKET: return kKeyRightBracket;
+    case GLFW_KEY_GRAVE_ACCENT: return kKeyGrave;
+    case GLFW_KEY_ESCAPE: return kKeyEscape;
+    case GLFW_KEY_UP: return kKeyUp;
+    case GLFW_KEY_DOWN: return kKeyDown;
+    case GLFW_KEY_LEFT: return kKeyLeft;
+    case GLFW_KEY_RIGHT: return kKeyRight;
+    case GLFW_KEY_LEFT_SHIFT: return kKeyLeftShift;
+    case GLFW_KEY_RIGHT_SHIFT: return kKeyRightShift;
+    case GLFW_KEY_LEFT_CONTROL: return kKeyLeftControl;
+    case GLFW_KEY_RIGHT_CONTROL: return kKeyRightControl;
+    case GLFW_KEY_TAB: return kKeyTab;
+    case GLFW_KEY_ENTER: return kKeyEnter;
+    case GLFW_KEY_BACKSPACE: return kKeyBackspace;
+    case GLFW_KEY_INSERT: return kKeyInsert;
+    case GLFW_KEY_DELETE: return kKeyDelete;
+    case GLFW_KEY_PAGE_UP: return kKeyPageUp;
+    case GLFW_KEY_PAGE_DOWN: return kKeyPageDown;
+    case GLFW_KEY_HOME: return kKeyHome;
+    case GLFW_KEY_END: return kKeyEnd;
     default: return 0;  // alt, super, F13 and up, keypad, locks, unknown
   }
 }
 
 int KeyToChar(int key) {
   switch (key) {
-    case 8: case 9: case 13: case 27:  // backspace, tab, enter, escape
+    case kKeyBackspace: case kKeyTab: case kKeyEnter: case kKeyEscape:
       return key;
-    case 33: case 34: case 35: case 36:  // page up, page down, end, home
-    case 37: case 38: case 39: case 40:  // left, up, right, down
-    case 45:                             // insert
+    case kKeyPageUp: case kKeyPageDown: case kKeyEnd: case kKeyHome:
+    case kKeyLeft: case kKeyUp: case kKeyRight: case kKeyDown:
+    case kKeyInsert:
       return key + 65536;
-    case 46:  // delete
+    case kKeyDelete:
       return 127;
     default:
       return 0;

@@ -24,7 +24,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   Array<rt_graphics_Image*> f_images;  // 100 image slots; null = empty
   Array<int> f_imageInfo;  // 300: per slot s frame width [3s], height [3s+1], count [3s+2]
   int f_fontSlot = 0;
-  int f_loadStep = 0;     // loader step 1..23; 0 = not loading
+  int f_loadStep = 0;     // loader step 1..kLoadUpdates (game/asset_table.h); 0 = not loading
   int f_scoreTable = 0;   // highscore table in use, 1-based
   int f_menuSlide = 0;
   int f_paused = 0, f_pauseDir = 0, f_pauseOffset = 0;

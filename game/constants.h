@@ -32,6 +32,13 @@ constexpr int kImageParts = 96;       // "parts": loaded, never drawn
 constexpr int kImageIcons = 97;       // "common/icons": sound, pause and pause-menu buttons
 constexpr int kImageTitleLogo = 98;   // "logo": the title
 constexpr int kImageBackdrop = 99;    // "menu": title and playfield backdrop
+// Frames of kImageIcons: the buttons of the title and pause menus.
+constexpr int kQuitFrame = 1;
+constexpr int kResumeFrame = 3;
+constexpr int kSoundOnFrame = 4;
+constexpr int kSoundOffFrame = 5;
+constexpr int kHighlightFrame = 6;      // the ring drawn over the chosen pause-menu button
+constexpr int kModeBadgeFrame0 = 7;     // the music-mode badge is this frame + the mode
 // f_imageInfo holds three ints per slot: frame width, frame height, frame count.
 constexpr int kInfoPerSlot = 3;
 constexpr int kInfoWidth = 0, kInfoHeight = 1, kInfoFrames = 2;

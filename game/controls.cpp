@@ -26,20 +26,18 @@ struct KeyRow {
   KeyInput inputs[5];  // ends at the first kNoInput code
 };
 
-// Key codes: cursor keys 37-40, letters their upper-case character code, space 32,
-// enter 13, control 17, shift 16, escape 27, delete 46, backspace 8.
 constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
 
 constexpr KeyRow kRows[] = {
-    {kPlayKeyUp, {{38, false}, {'W', true}, {Joy(9), false}, {kStickUp, false}}},
-    {kPlayKeyLeft, {{37, false}, {'A', true}, {Joy(8), false}, {kStickLeft, false}}},
-    {kPlayKeyRight, {{39, false}, {'D', true}, {Joy(10), false}, {kStickRight, false}}},
-    {kPlayKeyDown, {{40, false}, {'S', true}, {Joy(11), false}, {kStickDown, false}}},
-    {kPlayKeyFire, {{'Z', true}, {'J', true}, {32, false}, {13, false}, {Joy(0), false}}},
-    {kPlayKeyAction2, {{'X', true}, {'K', true}, {17, false}, {Joy(1), false}}},
-    {kPlayKeyAction3, {{'C', true}, {'L', true}, {16, false}, {Joy(2), false}}},
+    {kPlayKeyUp, {{kKeyUp, false}, {'W', true}, {Joy(9), false}, {kStickUp, false}}},
+    {kPlayKeyLeft, {{kKeyLeft, false}, {'A', true}, {Joy(8), false}, {kStickLeft, false}}},
+    {kPlayKeyRight, {{kKeyRight, false}, {'D', true}, {Joy(10), false}, {kStickRight, false}}},
+    {kPlayKeyDown, {{kKeyDown, false}, {'S', true}, {Joy(11), false}, {kStickDown, false}}},
+    {kPlayKeyFire, {{'Z', true}, {'J', true}, {kKeySpace, false}, {kKeyEnter, false}, {Joy(0), false}}},
+    {kPlayKeyAction2, {{'X', true}, {'K', true}, {kKeyControl, false}, {Joy(1), false}}},
+    {kPlayKeyAction3, {{'C', true}, {'L', true}, {kKeyShift, false}, {Joy(2), false}}},
     {kPlayKeyAction4, {{'V', true}, {'I', true}, {Joy(3), false}}},
-    {kPlayKeyBack, {{27, false}, {46, false}, {8, false}, {Joy(7), false}}},
+    {kPlayKeyBack, {{kKeyEscape, false}, {kKeyDelete, false}, {kKeyBackspace, false}, {Joy(7), false}}},
 };
 
 // Down now (held), or pressed at all since the last update (held or tapped). The stick

@@ -2,6 +2,7 @@
 // loaders that fill the slots, and the loader that takes one asset per update. A file
 // that cannot be loaded leaves its slot empty. Relies on the graphics and audio modules.
 #include "game/app.h"
+#include "game/asset_table.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
 
@@ -13,8 +14,6 @@ struct LevelStep {
   int above, level;
 };
 constexpr LevelStep kLevelSteps[] = {{630, 2}, {1230, 4}};
-constexpr int kFontCell = 16;     // font cells are 16 x 16 at level 1
-constexpr int kFontFrames = 128;
 
 // rt_graphics_LoadImage2, except that an atlas too small for its frames gives null
 // like a missing file, instead of stopping the program with a runtime error.
@@ -39,9 +38,22 @@ void rt_ZAP_MyApp::m_SetLevel() {
 
 // The file of a level-dependent image: base name, level suffix, ".png".
 static String LevelFile(const String& name, int level) {
-  if (level == 2) return name + String("-hd") + String(".png");
-  if (level == 4) return name + String("-hd2") + String(".png");
-  return name + String(".png");
+  return name + String(ZapLevelSuffix(level)) + String(".png");
+}
+
+// Fills the slot of one asset table row.
+static void LoadAsset(rt_ZAP_MyApp& game, const ZapAsset& row) {
+  switch (row.kind) {
+    case ZapAssetKind::kImage:
+      game.m_LoadImg(row.slot, String(row.name), row.frameWidth, row.frameHeight, row.frames, 1);
+      break;
+    case ZapAssetKind::kFont:
+      game.m_LoadFont(row.slot, String(row.name), row.advanceWidth, row.advanceHeight);
+      break;
+    case ZapAssetKind::kSound:
+      game.m_LoadSFX(row.slot);
+      break;
+  }
 }
 
 int rt_ZAP_MyApp::m_LoadImg(int slot, String name, int width, int height, int frames, int flags) {
@@ -81,8 +93,7 @@ int rt_ZAP_MyApp::m_LoadFont(int slot, String name, int charWidth, int charHeigh
 // Sound n is "sfx/" and n in three digits; numbers outside the slot table load nothing.
 int rt_ZAP_MyApp::m_LoadSFX(int n) {
   if (n < 0 || n >= kSoundSlots) return 0;
-  String prefix = n <= 9 ? String("sfx/00") : String("sfx/0");
-  f_sounds[n] = rt_audio_LoadSound(prefix + String(n) + String(".wav"));
+  f_sounds[n] = rt_audio_LoadSound(String(ZapSoundFile(n).c_str()));
   return 0;
 }
 
@@ -91,45 +102,21 @@ int rt_ZAP_MyApp::m_Reload() {
   f_clsAlpha = 1;
   m_SetLevel();
   // The loading screen shows the logo and text from its first update on.
-  m_LoadImg(kImageMakerLogo, String("common/VexoLogo"), 256, 256, 1, 1);
-  m_LoadFont(kImageFont, String("fonts/editundo"), 7, 10);
+  LoadAsset(*this, *ZapFindAsset(false, kImageMakerLogo));
+  LoadAsset(*this, *ZapFindAsset(false, kImageFont));
   f_loadStep = 1;
   return 0;
 }
 
 int rt_ZAP_MyApp::m_Loader() {
   m_SetLevel();
-  bool loaded = true;
-  switch (f_loadStep) {
-    case 1: m_LoadImg(kImageIcons, String("common/icons"), 32, 32, 16, 1); break;
-    case 2: m_LoadImg(kImageButtons, String("common/Buttons"), 64, 64, 16, 1); break;
-    case 3: m_LoadImg(kImageDpad, String("common/dpad"), 32, 32, 16, 1); break;
-    case 4: m_LoadImg(kImageICade, String("common/icade"), 64, 64, 2, 1); break;
-    case 5: m_LoadImg(kImageMakerLogo, String("common/VexoLogo"), 256, 256, 1, 1); break;
-    case 6: m_LoadFont(kImageFont, String("fonts/editundo"), 7, 10); break;
-    case 7: m_LoadSFX(kSoundSpare1); break;
-    case 8: m_LoadSFX(kSoundSpare95); break;
-    case 9: m_LoadSFX(kSoundBlip); break;
-    case 10: m_LoadSFX(kSoundConfirm); break;
-    case 11: m_LoadImg(kImageBackdrop, String("menu"), 256, 256, 4, 1); break;
-    case 12: m_LoadImg(kImageTitleLogo, String("logo"), 256, 128, 1, 1); break;
-    case 13: m_LoadImg(kImageParts, String("parts"), 8, 8, 16, 1); break;
-    case 14: m_LoadImg(kImageBadges, String("BadgesA"), 64, 64, 64, 1); break;
-    case 15: m_LoadImg(kImageTanks, String("tanks"), 16, 16, 16, 1); break;
-    case 16: m_LoadImg(kImageBags, String("bags"), 16, 16, 16, 1); break;
-    case 17: m_LoadImg(kImageExplosion, String("xplod"), 16, 16, 16, 1); break;
-    case 18: m_LoadSFX(kSoundTankArrives); break;
-    case 19: m_LoadSFX(kSoundThrow); break;
-    case 20: m_LoadSFX(kSoundPickup); break;
-    case 21: m_LoadSFX(kSoundBounce); break;
-    case 22: m_LoadSFX(kSoundExplosion); break;
-    default:
-      loaded = false;
-      f_loadStep = 0;  // everything is in: the mode work resumes next update
-      f_missingData = MissingDataNoticeFrom(rt_data_ReportMissing(), RunningFromInstall());
-      break;
+  if (f_loadStep >= 1 && f_loadStep <= kLoadAssetCount) {
+    LoadAsset(*this, kLoadAssets[f_loadStep - 1]);
+    f_loadStep += 1;
+  } else {
+    f_loadStep = 0;  // everything is in: the mode work resumes next update
+    f_missingData = MissingDataNoticeFrom(rt_data_ReportMissing(), RunningFromInstall());
   }
-  if (loaded) f_loadStep += 1;
   m_WaitStart(1);
   return 0;
 }

@@ -16,7 +16,6 @@
 namespace {
 
 // Frames of the menu's images.
-constexpr int kSoundOnFrame = 4, kSoundOffFrame = 5;     // kImageIcons
 constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;  // kImageButtons
 
 // Any of these logical keys starts a game; asked in this order.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Frames of the icons image.
-constexpr int kQuitFrame = 1, kResumeFrame = 3, kSoundOnFrame = 4, kSoundOffFrame = 5, kHighlightFrame = 6;
-constexpr int kModeBadgeFrame0 = 7;  // frame of the music-mode badge is the mode + this
 constexpr float kBlipVolume = 0.5f;
 constexpr int kSoundModes = 4;  // with music: 0 silent, 1 and 2 effects on, 3 effects off
 

@@ -34,20 +34,19 @@ class InputTest : public ::testing::Test {
   Window* previous_ = nullptr;
 };
 
-constexpr int kShift = 16, kControl = 17, kLShift = 160, kRShift = 161, kLCtrl = 162, kRCtrl = 163;
 
 }  // namespace
 
 TEST_F(InputTest, ShiftTappedBetweenUpdatesIsHitOnceButNotDown) {
   input->BeginUpdate();
-  Tap(kLShift);
-  EXPECT_EQ(input->KeyHit(kLShift), 1);
-  EXPECT_EQ(input->KeyHit(kShift), 1);
-  EXPECT_EQ(input->KeyDown(kLShift), 0);
-  EXPECT_EQ(input->KeyDown(kShift), 0);
+  Tap(kKeyLeftShift);
+  EXPECT_EQ(input->KeyHit(kKeyLeftShift), 1);
+  EXPECT_EQ(input->KeyHit(kKeyShift), 1);
+  EXPECT_EQ(input->KeyDown(kKeyLeftShift), 0);
+  EXPECT_EQ(input->KeyDown(kKeyShift), 0);
   Update();
-  EXPECT_EQ(input->KeyHit(kLShift), 0);
-  EXPECT_EQ(input->KeyHit(kShift), 0);
+  EXPECT_EQ(input->KeyHit(kKeyLeftShift), 0);
+  EXPECT_EQ(input->KeyHit(kKeyShift), 0);
 }
 
 // 16 and 17 are down while either key of their pair is, and count one press per time
@@ -55,7 +54,7 @@ TEST_F(InputTest, ShiftTappedBetweenUpdatesIsHitOnceButNotDown) {
 TEST_F(InputTest, ShiftAndControlFollowEitherKeyOfTheirPair) {
   struct Pair {
     int left, right, both;
-  } pairs[] = {{kLShift, kRShift, kShift}, {kLCtrl, kRCtrl, kControl}};
+  } pairs[] = {{kKeyLeftShift, kKeyRightShift, kKeyShift}, {kKeyLeftControl, kKeyRightControl, kKeyControl}};
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.both);
     input->OnKeyDown(p.left);
@@ -71,8 +70,8 @@ TEST_F(InputTest, ShiftAndControlFollowEitherKeyOfTheirPair) {
     EXPECT_EQ(input->KeyHit(p.both), 1);
     Update();
   }
-  EXPECT_EQ(input->KeyDown(kShift), 0);
-  EXPECT_EQ(input->KeyDown(kControl), 0);
+  EXPECT_EQ(input->KeyDown(kKeyShift), 0);
+  EXPECT_EQ(input->KeyDown(kKeyControl), 0);
 }
 
 TEST_F(InputTest, PressesCountUntilTheUpdateEndsAndRepeatsAreNotPresses) {

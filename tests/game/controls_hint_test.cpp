@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/input.h"
 #include "game/controls_hint.h"
 #include "game/play_numbers.h"
 #include "menu_fixture.h"
@@ -111,9 +112,9 @@ TEST(ControlsHintWording, WrapsWholeItemsInOrder) {
 class InPlayHintTest : public MenuTest {
  protected:
   void StartGameWithSpace() {
-    driver->KeyDown(32);
+    driver->KeyDown(kKeySpace);
     driver->Frame();
-    driver->KeyUp(32);
+    driver->KeyUp(kKeySpace);
     driver->Frame();  // the game is set up
     ASSERT_EQ(game()->f_mode, kModePlaying);
   }
@@ -144,9 +145,9 @@ TEST_F(InPlayHintTest, FirstGameShowsItUntilTheFirstThrowSecondGameNot) {
   // Space until the tank, once it has dropped in, throws.
   const int before = PlayerBags();
   for (int tries = 0; tries < 300 && PlayerBags() == before; ++tries) {
-    driver->KeyDown(32);
+    driver->KeyDown(kKeySpace);
     driver->Frame();
-    driver->KeyUp(32);
+    driver->KeyUp(kKeySpace);
     driver->Frame();
   }
   ASSERT_EQ(PlayerBags(), before - 1) << "the throw did not happen";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/input.h"
 #include "created_game_fixture.h"
 #include "game/globals.h"
 
@@ -28,41 +29,41 @@ struct KeyCase {
 constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
 
 const KeyCase kKeyCases[] = {
-    {kPlayKeyUp, 38, false, 0, 0},
+    {kPlayKeyUp, kKeyUp, false, 0, 0},
     {kPlayKeyUp, 'W', true, 0, 0},
     {kPlayKeyUp, Joy(9), false, 0, 0},
     {kPlayKeyUp, 0, false, 0, -0.41f},
-    {kPlayKeyLeft, 37, false, 0, 0},
+    {kPlayKeyLeft, kKeyLeft, false, 0, 0},
     {kPlayKeyLeft, 'A', true, 0, 0},
     {kPlayKeyLeft, Joy(8), false, 0, 0},
     {kPlayKeyLeft, 0, false, -0.41f, 0},
-    {kPlayKeyRight, 39, false, 0, 0},
+    {kPlayKeyRight, kKeyRight, false, 0, 0},
     {kPlayKeyRight, 'D', true, 0, 0},
     {kPlayKeyRight, Joy(10), false, 0, 0},
     {kPlayKeyRight, 0, false, 0.41f, 0},
-    {kPlayKeyDown, 40, false, 0, 0},
+    {kPlayKeyDown, kKeyDown, false, 0, 0},
     {kPlayKeyDown, 'S', true, 0, 0},
     {kPlayKeyDown, Joy(11), false, 0, 0},
     {kPlayKeyDown, 0, false, 0, 0.41f},
     {kPlayKeyFire, 'Z', true, 0, 0},
     {kPlayKeyFire, 'J', true, 0, 0},
-    {kPlayKeyFire, 32, false, 0, 0},
-    {kPlayKeyFire, 13, false, 0, 0},
+    {kPlayKeyFire, kKeySpace, false, 0, 0},
+    {kPlayKeyFire, kKeyEnter, false, 0, 0},
     {kPlayKeyFire, Joy(0), false, 0, 0},
     {kPlayKeyAction2, 'X', true, 0, 0},
     {kPlayKeyAction2, 'K', true, 0, 0},
-    {kPlayKeyAction2, 17, false, 0, 0},
+    {kPlayKeyAction2, kKeyControl, false, 0, 0},
     {kPlayKeyAction2, Joy(1), false, 0, 0},
     {kPlayKeyAction3, 'C', true, 0, 0},
     {kPlayKeyAction3, 'L', true, 0, 0},
-    {kPlayKeyAction3, 16, false, 0, 0},
+    {kPlayKeyAction3, kKeyShift, false, 0, 0},
     {kPlayKeyAction3, Joy(2), false, 0, 0},
     {kPlayKeyAction4, 'V', true, 0, 0},
     {kPlayKeyAction4, 'I', true, 0, 0},
     {kPlayKeyAction4, Joy(3), false, 0, 0},
-    {kPlayKeyBack, 27, false, 0, 0},
-    {kPlayKeyBack, 46, false, 0, 0},
-    {kPlayKeyBack, 8, false, 0, 0},
+    {kPlayKeyBack, kKeyEscape, false, 0, 0},
+    {kPlayKeyBack, kKeyDelete, false, 0, 0},
+    {kPlayKeyBack, kKeyBackspace, false, 0, 0},
     {kPlayKeyBack, Joy(7), false, 0, 0},
 };
 

@@ -1,5 +1,6 @@
 // The credits box over the title menu: what it shows, and how a pointer press or the
 // back key closes it without also acting on the menu below.
+#include "devices/input.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(CreditsTest, SoundSwitchPressLeavesItOpen) {
 
 TEST_F(CreditsTest, BackKeyClosesItAndTheMenuShowsAgainAtOnce) {
   Open();
-  driver->KeyDown(27);  // escape
+  driver->KeyDown(kKeyEscape);
   driver->Frame();
   EXPECT_EQ(game()->f_creditsOpen, 0);
   EXPECT_EQ(game()->f_mode, kModeMenu);
@@ -120,16 +121,16 @@ TEST_F(CreditsTest, BackKeyClosesItAndTheMenuShowsAgainAtOnce) {
   Press(kLandscape.playX, kLandscape.playY);
   EXPECT_EQ(game()->f_mode, kModeMenu);
   Release();
-  driver->KeyUp(27);
+  driver->KeyUp(kKeyEscape);
   driver->Frame();
   Press(kLandscape.playX, kLandscape.playY);
   EXPECT_EQ(game()->f_mode, kModeStarting);
 }
 
 TEST_F(CreditsTest, BackKeyWithTheBoxShutDoesNothing) {
-  driver->KeyDown(27);
+  driver->KeyDown(kKeyEscape);
   driver->Frame();
-  driver->KeyUp(27);
+  driver->KeyUp(kKeyEscape);
   driver->Frame();
   EXPECT_EQ(game()->f_mode, kModeMenu);
   EXPECT_EQ(game()->f_creditsOpen, 0);

@@ -1,4 +1,4 @@
-// Asset loading: the resolution level from the window size, the 23 loader steps, the
+// Asset loading: the resolution level from the window size, the loader steps, the
 // files each level asks for, frame sizes recorded with or without a file, and bad
 // files (missing, or too small for their frames) leaving their slot empty.
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/asset_table.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
 #include "support/temp_working_dir.h"
@@ -32,7 +33,7 @@ const Level kLevels[] = {
     {1280, 960, 4, 0.25f, "-hd2"},
 };
 
-TEST_F(LoaderTest, MissingDataDirectoryStillLoadsIn23StepsAtEveryLevel) {
+TEST_F(LoaderTest, MissingDataDirectoryStillLoadsInAllStepsAtEveryLevel) {
   for (const Level& l : kLevels) {
     std::string what = std::to_string(l.width) + "x" + std::to_string(l.height);
     GameDriver driver(l.width, l.height);
@@ -43,9 +44,9 @@ TEST_F(LoaderTest, MissingDataDirectoryStillLoadsIn23StepsAtEveryLevel) {
     ASSERT_EQ(game->f_loadStep, 1) << what;
 
     int spin = game->f_spin;
-    for (int update = 1; update <= 23; ++update) {
+    for (int update = 1; update <= kLoadUpdates; ++update) {
       driver.Frame();
-      EXPECT_EQ(game->f_loadStep, update < 23 ? update + 1 : 0) << what << " update " << update;
+      EXPECT_EQ(game->f_loadStep, update < kLoadUpdates ? update + 1 : 0) << what << " update " << update;
       EXPECT_EQ(game->f_spin, spin + 16 * update) << what;
       // Each loading update records the loading screen: 25 records on (40, 40, 80).
       EXPECT_EQ(game->f_drawCount, 25 * kRecordFloats) << what;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "devices/input.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -253,8 +254,9 @@ TEST_F(MenuTest, SoundSwitchFlipsOnAndOffAndTurnsOtherSettingsOff) {
   struct Case {
     int before, after, frameBefore, frameAfter;
   };
-  // Frame 4 shows sound on (any setting but 0), 5 sound off.
-  const Case cases[] = {{1, 0, 4, 5}, {0, 1, 5, 4}, {2, 0, 4, 5}, {3, 0, 4, 5}};
+  // Any setting but 0 shows sound on.
+  const int on = kSoundOnFrame, off = kSoundOffFrame;
+  const Case cases[] = {{1, 0, on, off}, {0, 1, off, on}, {2, 0, on, off}, {3, 0, on, off}};
   for (const Case& c : cases) {
     game()->f_settings[kSettingSound] = c.before;
     driver->Frame();
@@ -348,10 +350,10 @@ TEST_F(MenuTest, OpenBoxHidesTheListsAndDisablesAllButTheSoundSwitch) {
   EXPECT_TRUE(Wrote("A Game By"));
 
   // Keys do nothing while the box is open.
-  driver->KeyDown(32);
+  driver->KeyDown(kKeySpace);
   driver->Frame();
   EXPECT_EQ(game()->f_mode, kModeMenu);
-  driver->KeyUp(32);
+  driver->KeyUp(kKeySpace);
   driver->Frame();
 
   // The sound switch still works and the box stays open.

@@ -4,12 +4,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "devices/input.h"
 #include "overlay_fixture.h"
 
 namespace {
 
-constexpr int kRight = 39, kLeft = 37, kUp = 38, kDown = 40, kFire = 32, kEscape = 27;
-constexpr int kQuitFrame = 1, kResumeFrame = 3, kSoundOnFrame = 4, kSoundOffFrame = 5, kHighlightFrame = 6;
 
 struct LayoutCase {
   const char* name;
@@ -157,7 +156,7 @@ TEST_F(PauseMenuTest, SlidesInIn13UpdatesAndOutIn12AtHeight480) {
   EXPECT_EQ(game->f_pauseOffset, 248);  // open: it stays
   EXPECT_NEAR(Darkening(), 0.65f, 0.01f);
 
-  Keys({kEscape});  // closes; the panel starts moving with the next update
+  Keys({kKeyEscape});  // closes; the panel starts moving with the next update
   EXPECT_EQ(game->f_pauseDir, -1);
   EXPECT_EQ(game->f_pauseOffset, 248);
   for (int update = 1; update <= 12; ++update) {
@@ -258,26 +257,26 @@ struct KeyCase {
 // The same in both layouts: the highlight goes to the nearest button the way the arrow
 // points, and up from resume to quit, the button listed first of two equally near.
 const KeyCase kKeyCases[] = {
-    {0, {kRight}, 1, 1, 0, 1, {1.2f}},
-    {0, {kLeft}, -1, 1, 0, 1, {0.8f}},
-    {0, {kUp}, -1, 1, 0, 1, {0.8f}},
-    {0, {kUp, kRight}, -1, 1, 0, 1, {0.8f}},  // up is asked before right
-    {0, {kDown}, 0, 1, 0, 1, {}},
-    {0, {kFire}, 0, -1, 0, 1, {1.0f}},
-    {0, {kFire, kRight}, 0, -1, 0, 1, {1.0f}},  // fire is asked first
-    {0, {kEscape}, 0, -1, 0, 1, {1.0f}},
-    {1, {kRight}, 1, 1, 0, 1, {}},
-    {1, {kUp}, 1, 1, 0, 1, {}},
-    {1, {kLeft}, 0, 1, 0, 1, {0.8f}},
-    {1, {kDown}, 0, 1, 0, 1, {0.8f}},
-    {1, {kFire}, 1, 1, 0, 0, {1.0f}},
-    {1, {kLeft, kEscape}, 0, 1, 0, 1, {0.8f}},  // the move uses the latch up
-    {1, {kRight, kEscape}, 1, -1, 0, 1, {1.0f}},  // a step that leads nowhere leaves the latch free
-    {-1, {kRight}, 0, 1, 0, 1, {0.8f}},
-    {-1, {kDown}, 0, 1, 0, 1, {0.8f}},
-    {-1, {kLeft}, -1, 1, 0, 1, {}},
-    {-1, {kUp}, -1, 1, 0, 1, {}},
-    {-1, {kFire}, -1, -1, 1, 1, {0.5f}},
+    {0, {kKeyRight}, 1, 1, 0, 1, {1.2f}},
+    {0, {kKeyLeft}, -1, 1, 0, 1, {0.8f}},
+    {0, {kKeyUp}, -1, 1, 0, 1, {0.8f}},
+    {0, {kKeyUp, kKeyRight}, -1, 1, 0, 1, {0.8f}},  // up is asked before right
+    {0, {kKeyDown}, 0, 1, 0, 1, {}},
+    {0, {kKeySpace}, 0, -1, 0, 1, {1.0f}},
+    {0, {kKeySpace, kKeyRight}, 0, -1, 0, 1, {1.0f}},  // fire is asked first
+    {0, {kKeyEscape}, 0, -1, 0, 1, {1.0f}},
+    {1, {kKeyRight}, 1, 1, 0, 1, {}},
+    {1, {kKeyUp}, 1, 1, 0, 1, {}},
+    {1, {kKeyLeft}, 0, 1, 0, 1, {0.8f}},
+    {1, {kKeyDown}, 0, 1, 0, 1, {0.8f}},
+    {1, {kKeySpace}, 1, 1, 0, 0, {1.0f}},
+    {1, {kKeyLeft, kKeyEscape}, 0, 1, 0, 1, {0.8f}},  // the move uses the latch up
+    {1, {kKeyRight, kKeyEscape}, 1, -1, 0, 1, {1.0f}},  // a step that leads nowhere leaves the latch free
+    {-1, {kKeyRight}, 0, 1, 0, 1, {0.8f}},
+    {-1, {kKeyDown}, 0, 1, 0, 1, {0.8f}},
+    {-1, {kKeyLeft}, -1, 1, 0, 1, {}},
+    {-1, {kKeyUp}, -1, 1, 0, 1, {}},
+    {-1, {kKeySpace}, -1, -1, 1, 1, {0.5f}},
 };
 
 void PauseMenuTest::CheckKeyCases() {
@@ -305,21 +304,21 @@ TEST_F(PortraitPauseMenuTest, KeysMoveTheHighlightAndActOnIt) { CheckKeyCases();
 
 TEST_F(PauseMenuTest, HeldKeyActsOnceAndFireWaitsForAllKeysReleased) {
   Open();
-  driver.KeyDown(kRight);
+  driver.KeyDown(kKeyRight);
   driver.Update();
   EXPECT_EQ(game->f_pauseChoice, 1);
   driver.Update();
   driver.Update();
   EXPECT_EQ(game->f_pauseChoice, 1);  // held: no second step
-  driver.KeyDown(kFire);
+  driver.KeyDown(kKeySpace);
   driver.Update();
   EXPECT_EQ(SoundMode(), 1);  // right still held: the latch stays
-  driver.KeyUp(kRight);
+  driver.KeyUp(kKeyRight);
   driver.Update();
   EXPECT_EQ(SoundMode(), 1);  // fire still held from before
-  driver.KeyUp(kFire);
+  driver.KeyUp(kKeySpace);
   driver.Update();
-  driver.KeyDown(kFire);
+  driver.KeyDown(kKeySpace);
   driver.Update();
   EXPECT_EQ(SoundMode(), 0);
   EXPECT_EQ(BlipRates(), (std::vector<float>{1.2f, 1.0f}));
@@ -341,7 +340,7 @@ TEST_F(PauseMenuTest, SoundModeChange) {
     rt_ZAP_HasMusic = c.music;
     Open(1);
     game->f_settings[kSettingSound] = c.mode;
-    Keys({kFire});
+    Keys({kKeySpace});
     EXPECT_EQ(SoundMode(), c.next) << "music " << c.music << " mode " << c.mode;
     driver.Update();
   }
@@ -386,7 +385,7 @@ TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
   Open(-1);
   game->f_score = 120;
   driver.MouseDown();  // held elsewhere: the fire press uses it up as well
-  Keys({kFire});
+  Keys({kKeySpace});
   EXPECT_EQ(game->f_gameOver, 1);
   EXPECT_EQ(game->f_pointerLatch, 1);
   EXPECT_EQ(game->f_gameOverTime, 1);  // the overlay ran in the same update

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "devices/input.h"
 #include "game/globals.h"
 #include "play_fixture.h"
 
@@ -200,7 +201,7 @@ TEST_F(PlayTest, ScoreIsDrawnInEightDigitsAtDoubleSize) {
 }
 
 TEST_F(PlayTest, BackKeyPausesOnceWithABlip) {
-  driver.KeyDown(27);
+  driver.KeyDown(kKeyEscape);
   driver.Frame();
   EXPECT_EQ(game->f_paused, 1);
   EXPECT_EQ(game->f_pauseDir, 1);
@@ -235,7 +236,7 @@ TEST_F(PlayTest, WhilePausedBagsFlyOnButNobodyIsControlled) {
   PutTank(10, 2, 320, 100);
   game->m_Pause();  // as the pause key does: the menu slides in and stays
   PutBag(0, kPlayer, 320, 140, 0, 42);  // flying up at the computer tank
-  driver.KeyDown(38);
+  driver.KeyDown(kKeyUp);
   for (int i = 0; i < 4; ++i) driver.Frame();
   EXPECT_EQ(Tank(10)[kTankHealth], 2);
   EXPECT_EQ(game->f_score, 10);

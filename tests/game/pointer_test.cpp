@@ -3,6 +3,7 @@
 // clear only once nothing is pressed.
 #include <gtest/gtest.h>
 
+#include "devices/input.h"
 #include "support/game_driver.h"
 #include "support/temp_working_dir.h"
 
@@ -120,26 +121,26 @@ TEST_F(PointerTest, KeyLatchHoldsWhileAnyLogicalKeyIsDown) {
 
 TEST_F(PointerTest, BackKeyClosesTheCreditsBoxAndUsesUpThePress) {
   game()->f_creditsOpen = 1;
-  driver.KeyDown(27);
+  driver.KeyDown(kKeyEscape);
   driver.Update();
   EXPECT_EQ(game()->f_creditsOpen, 0);
   EXPECT_EQ(game()->f_keyLatch, 1);
   EXPECT_EQ(game()->f_pointerLatch, 1);
 
   // A press already used elsewhere does not close it.
-  driver.KeyUp(27);
+  driver.KeyUp(kKeyEscape);
   driver.Update();
   game()->f_creditsOpen = 1;
   game()->f_keyLatch = 1;
-  driver.KeyDown(27);
+  driver.KeyDown(kKeyEscape);
   driver.Update();
   EXPECT_EQ(game()->f_creditsOpen, 1);
 
   // Nor does the back key outside the title menu.
-  driver.KeyUp(27);
+  driver.KeyUp(kKeyEscape);
   driver.Update();
   game()->f_mode = kModePlaying;
-  driver.KeyDown(27);
+  driver.KeyDown(kKeyEscape);
   driver.Update();
   EXPECT_EQ(game()->f_creditsOpen, 1);
 }

@@ -4,13 +4,13 @@
 // the next one. Keyboard, joystick buttons and iCade letters alike.
 #include <gtest/gtest.h>
 
+#include "devices/input.h"
 #include "play_fixture.h"
 
 using namespace play;
 
 namespace {
 
-constexpr int kUp = 38, kSpace = 32, kEnter = 13, kEscape = 27;
 constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
 
 class QuickTapTest : public PlayTest {
@@ -28,7 +28,7 @@ class QuickTapTest : public PlayTest {
 };
 
 TEST_F(QuickTapTest, ATapBetweenTwoUpdatesReadsAsPressedButNotHeld) {
-  Tap(kSpace);
+  Tap(kKeySpace);
   EXPECT_EQ(game->m_PlayKey(kPlayKeyFire), 1);
   EXPECT_EQ(game->m_PlayKeyHeld(kPlayKeyFire), 0);
   driver.Frame();  // the update ends: the tap is spent
@@ -36,7 +36,7 @@ TEST_F(QuickTapTest, ATapBetweenTwoUpdatesReadsAsPressedButNotHeld) {
 }
 
 TEST_F(QuickTapTest, EachFireInputTappedThrowsExactlyOneBag) {
-  for (int code : {kSpace, kEnter, int('Z'), int('J'), Joy(0)}) {
+  for (int code : {kKeySpace, kKeyEnter, int('Z'), int('J'), Joy(0)}) {
     SCOPED_TRACE(code);
     const int before = Thrown();
     Tap(code);
@@ -57,11 +57,11 @@ TEST_F(QuickTapTest, PressesBetweenTwoUpdatesActOnceWhateverTheirNumberOrEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = Thrown();
-    for (int t = 0; t < c.taps; ++t) Tap(kSpace);
-    if (c.holdAfter) driver.KeyDown(kSpace);
+    for (int t = 0; t < c.taps; ++t) Tap(kKeySpace);
+    if (c.holdAfter) driver.KeyDown(kKeySpace);
     for (int i = 0; i < 5; ++i) driver.Frame();
     EXPECT_EQ(Thrown(), before + 1);
-    driver.KeyUp(kSpace);
+    driver.KeyUp(kKeySpace);
     driver.Frame();
     EXPECT_EQ(game->f_keyLatch, 0);
   }
@@ -70,19 +70,19 @@ TEST_F(QuickTapTest, PressesBetweenTwoUpdatesActOnceWhateverTheirNumberOrEnd) {
 // The latch of a throw with a held key must not swallow a tap that follows its release
 // within one update.
 TEST_F(QuickTapTest, ReleaseAndTapWithinOneUpdateThrowsAgain) {
-  driver.KeyDown(kSpace);
+  driver.KeyDown(kKeySpace);
   driver.Frame();
   driver.Frame();
   ASSERT_EQ(Thrown(), 1);
   ASSERT_EQ(game->f_keyLatch, 2);
-  driver.KeyUp(kSpace);
-  Tap(kSpace);
+  driver.KeyUp(kKeySpace);
+  Tap(kKeySpace);
   driver.Frame();
   EXPECT_EQ(Thrown(), 2);
 }
 
 TEST_F(QuickTapTest, ATappedDirectionStepsOnce) {
-  Tap(kUp);
+  Tap(kKeyUp);
   driver.Frame();
   EXPECT_FLOAT_EQ(Tank(kPlayer)[kTankX], 321);
   driver.Frame();
@@ -90,7 +90,7 @@ TEST_F(QuickTapTest, ATappedDirectionStepsOnce) {
 }
 
 TEST_F(QuickTapTest, ATappedEscapePausesAndTheSameTapDoesNotResume) {
-  Tap(kEscape);
+  Tap(kKeyEscape);
   driver.Frame();
   EXPECT_EQ(game->f_paused, 1);
   for (int i = 0; i < 30; ++i) driver.Frame();

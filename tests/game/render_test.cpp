@@ -3,6 +3,7 @@
 // draw record through a recording graphics device.
 #include <gtest/gtest.h>
 
+#include "game/asset_table.h"
 #include "game/globals.h"
 #include "support/game_driver.h"
 #include "support/temp_working_dir.h"
@@ -78,7 +79,7 @@ TEST_F(RenderTest, SizeChangeStartsAReloadOnce) {
   EXPECT_EQ(driver.game->f_loadStep, 1);
   EXPECT_EQ(driver.game->f_deviceWidth, 1280);
   EXPECT_EQ(driver.game->f_deviceHeight, 720);
-  EXPECT_EQ(driver.FinishLoading(), 23);
+  EXPECT_EQ(driver.FinishLoading(), kLoadUpdates);
   EXPECT_EQ(driver.game->f_hdLevel, 4);
   driver.Render();
   EXPECT_EQ(driver.game->f_loadStep, 0);

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
+#include "devices/input.h"
 #include "play_fixture.h"
 
 using namespace play;
 
 namespace {
 
-constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kSpace = 32;
 
 TEST(WhichWayDoIGoTest, SignedTurnBetweenHeadings) {
   struct Case {
@@ -42,8 +42,8 @@ TEST_F(PlayTest, DirectionToAPointInWholeDegrees) {
 
 TEST_F(PlayTest, UpAndLeftDriveForwardAndTurnLeft) {
   LandPlayer(320, 240, 90);
-  driver.KeyDown(kUp);
-  driver.KeyDown(kLeft);
+  driver.KeyDown(kKeyUp);
+  driver.KeyDown(kKeyLeft);
   driver.Frame();
   EXPECT_FLOAT_EQ(Tank(kPlayer)[kTankX], 321);
   EXPECT_NEAR(Tank(kPlayer)[kTankY], 240, 1e-4);
@@ -55,19 +55,19 @@ TEST_F(PlayTest, UpAndLeftDriveForwardAndTurnLeft) {
 
 TEST_F(PlayTest, UpAndDownTogetherCreepForwardHalfAPixel) {
   LandPlayer(320, 240, 90);
-  driver.KeyDown(kUp);
-  driver.KeyDown(kDown);
+  driver.KeyDown(kKeyUp);
+  driver.KeyDown(kKeyDown);
   driver.Frame();
   EXPECT_FLOAT_EQ(Tank(kPlayer)[kTankX], 320.5f);
   EXPECT_EQ(Tank(kPlayer)[kTankTread], 2);
-  driver.KeyUp(kUp);
+  driver.KeyUp(kKeyUp);
   driver.Frame();
   EXPECT_FLOAT_EQ(Tank(kPlayer)[kTankX], 320);
 }
 
 TEST_F(PlayTest, NoControlWhileDroppingIn) {
-  driver.KeyDown(kUp);
-  driver.KeyDown(kSpace);
+  driver.KeyDown(kKeyUp);
+  driver.KeyDown(kKeySpace);
   for (int i = 0; i < 119; ++i) driver.Frame();
   EXPECT_EQ(Tank(kPlayer)[kTankX], 320);
   EXPECT_EQ(ActiveBags(), 0);
@@ -80,7 +80,7 @@ TEST_F(PlayTest, NoControlWhileDroppingIn) {
 TEST_F(PlayTest, FireThrowsAlongTheTurretOncePerPress) {
   LandPlayer(320, 240, 90);
   Tank(kPlayer)[kTankTurret] = 45;
-  driver.KeyDown(kSpace);
+  driver.KeyDown(kKeySpace);
   driver.Frame();
   ASSERT_EQ(ActiveBags(), 1);
   EXPECT_EQ(Bag(400)[kBagOwner], kPlayer);
@@ -89,10 +89,10 @@ TEST_F(PlayTest, FireThrowsAlongTheTurretOncePerPress) {
   EXPECT_EQ(game->f_keyLatch, 2);
   for (int i = 0; i < 5; ++i) driver.Frame();
   EXPECT_EQ(ActiveBags(), 1);  // held: no second throw
-  driver.KeyUp(kSpace);
+  driver.KeyUp(kKeySpace);
   driver.Frame();
   EXPECT_EQ(game->f_keyLatch, 0);
-  driver.KeyDown(kSpace);
+  driver.KeyDown(kKeySpace);
   driver.Frame();
   EXPECT_EQ(ActiveBags(), 2);
   EXPECT_EQ(Tank(kPlayer)[kTankBags], 0);
@@ -101,7 +101,7 @@ TEST_F(PlayTest, FireThrowsAlongTheTurretOncePerPress) {
 TEST_F(PlayTest, HeldFireWithoutBagsThrowsOnceABagIsPickedUp) {
   LandPlayer(320, 240, 90);
   Tank(kPlayer)[kTankBags] = 0;
-  driver.KeyDown(kSpace);
+  driver.KeyDown(kKeySpace);
   for (int i = 0; i < 3; ++i) driver.Frame();
   EXPECT_EQ(ActiveBags(), 0);
   EXPECT_EQ(game->f_keyLatch, 0);
@@ -146,7 +146,7 @@ TEST_F(PlayTest, HeldPressDragsTheMoveTargetAndASteeringKeyCancelsIt) {
   EXPECT_EQ(game->f_moveTargetY, 400);
   driver.MouseUp();
   driver.Frame();
-  driver.KeyDown(kRight);
+  driver.KeyDown(kKeyRight);
   driver.Frame();
   EXPECT_EQ(game->f_moveTargetX, -1);
 }

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "devices/input.h"
 #include "game/constants.h"
 #include "game/globals.h"
 #include "game/play_numbers.h"
@@ -66,7 +67,6 @@ class MusicSwitchTest : public PlayerTest {
 
   static constexpr int kPadNote = 13;  // pad 1 of a kit, a tone of the melodic voices
   static constexpr int kLoud = 25;
-  static constexpr int kSpace = 32, kEscape = 27, kLeft = 37;
   const std::set<int> kVoiceChannels = {27, 28, 29, 30, 31};  // below the player's top channel 32
   TempWorkingDir dir;  // no data/: nothing to draw and read back without OpenGL
 };
@@ -132,7 +132,7 @@ TEST_F(MusicSwitchTest, TheSongPlaysOnTheMenuAndInPlayAndAgainAfterTheGameOver) 
   EXPECT_EQ(MusicChannelsFrom(mark), kVoiceChannels) << "title menu";
 
   // Space starts a game.
-  Press(kSpace);
+  Press(kKeySpace);
   for (int i = 0; i < 20 && game->f_mode != kModePlaying; ++i) Frames(1);
   ASSERT_EQ(game->f_mode, kModePlaying);
   mark = audio->calls.size();
@@ -143,7 +143,7 @@ TEST_F(MusicSwitchTest, TheSongPlaysOnTheMenuAndInPlayAndAgainAfterTheGameOver) 
 
   // Escape pauses: every sounding voice is stopped and none starts while paused.
   mark = audio->calls.size();
-  Press(kEscape);
+  Press(kKeyEscape);
   ASSERT_EQ(game->f_paused, 1);
   const size_t paused = audio->calls.size();
   Frames(10);
@@ -156,8 +156,8 @@ TEST_F(MusicSwitchTest, TheSongPlaysOnTheMenuAndInPlayAndAgainAfterTheGameOver) 
   EXPECT_TRUE(stopped) << "no voice channel was stopped at the pause";
 
   // Left and Space quit from the pause menu; the game over hands over to the menu.
-  Press(kLeft);
-  Press(kSpace);
+  Press(kKeyLeft);
+  Press(kKeySpace);
   ASSERT_EQ(game->f_gameOver, 1);
   // The song goes on under the overlay until the hand-over halts it.
   for (int i = 0; i < 120 && game->f_mode == kModePlaying; ++i) Frames(1);

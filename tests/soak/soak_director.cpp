@@ -1,12 +1,11 @@
 // SoakDirector: the player, the pause-menu scripts and the window-manager user.
 #include "soak/soak_director.h"
 
+#include "devices/input.h"
 #include "game/app.h"
 
 namespace {
 
-// Program key codes of the keys the scripts press.
-constexpr int kKeyBack = 27, kKeyLeft = 37, kKeyFire = 32;
 
 constexpr int kTap = 3;            // updates a scripted key is held
 constexpr int kLetGo = 3;          // updates after a release before the next key
@@ -182,20 +181,20 @@ void SoakDirector::Step(long update) {
                        !window_.IconifyPending() && update >= settleUntil_;
   if (playing && game_->f_paused != 0) {
     // Paused by the player's clicks, by a restore, or left open: leave with back.
-    StartScript({{kKeyBack, true, kTap}, {kKeyBack, false, kPanelSlidesOut}}, Expect::kUnpaused);
+    StartScript({{kKeyEscape, true, kTap}, {kKeyEscape, false, kPanelSlidesOut}}, Expect::kUnpaused);
   } else if (playing && update - gameStart_ >= gameLength_ && (counts_.gamesStarted > 1 || WarmedUp())) {
     quitting_ = true;
-    StartScript({{kKeyBack, true, kTap},
-                 {kKeyBack, false, kPanelSlidesIn},
+    StartScript({{kKeyEscape, true, kTap},
+                 {kKeyEscape, false, kPanelSlidesIn},
                  {kKeyLeft, true, kTap},
                  {kKeyLeft, false, kLetGo},
-                 {kKeyFire, true, kTap},
-                 {kKeyFire, false, kLetGo}},
+                 {kKeySpace, true, kTap},
+                 {kKeySpace, false, kLetGo}},
                 Expect::kGameEnded);
   } else if (playing && update >= nextPause_) {
     nextPause_ = update + Around(plan_.pauseEvery);
-    StartScript({{kKeyBack, true, kTap}, {kKeyBack, false, kPanelSlidesIn}, {kKeyBack, true, kTap},
-                 {kKeyBack, false, kPanelSlidesOut}},
+    StartScript({{kKeyEscape, true, kTap}, {kKeyEscape, false, kPanelSlidesIn}, {kKeyEscape, true, kTap},
+                 {kKeyEscape, false, kPanelSlidesOut}},
                 Expect::kUnpaused);
   } else if (playing && update >= nextStandStill_) {
     standStillUntil_ = update + plan_.standStillFor;

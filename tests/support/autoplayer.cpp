@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "devices/input.h"
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/headings.h"
@@ -14,8 +15,6 @@ using namespace play;
 namespace {
 
 // Program key codes of the keys the bot uses.
-constexpr int kCursorLeft = 37, kCursorUp = 38, kCursorRight = 39, kCursorDown = 40;
-constexpr int kSpace = 32, kEscape = 27;
 
 constexpr float kFightFar = 150, kFightNear = 60;  // keeps the enemy between these
 constexpr int kAimedWithin = 12;                    // degrees off the turret to throw
@@ -76,20 +75,20 @@ void AutoPlayer::Step() {
 
 // Taps fire now and then; the menu starts a game on it.
 void AutoPlayer::MenuStep() {
-  if (held_.count(kSpace)) {
-    Hold(kSpace, false);
+  if (held_.count(kKeySpace)) {
+    Hold(kKeySpace, false);
   } else if (Chance(30)) {
-    Hold(kSpace, true);
+    Hold(kKeySpace, true);
   }
 }
 
 void AutoPlayer::PlayStep() {
   rt_ZAP_MyApp* game = port_.Game();
   if (mayPause && game->f_paused == 0 && Chance(5000)) {
-    Hold(kEscape, true);
+    Hold(kKeyEscape, true);
     return;
   }
-  Hold(kEscape, false);
+  Hold(kKeyEscape, false);
 
   // The player's tank, landed and alive; else hands off.
   int me = -1;
@@ -159,19 +158,19 @@ void AutoPlayer::PlayStep() {
   const float toGoal = Atan2Deg(goalX - x, y - goalY);
   const int turn = rt_ZAP_MyApp::g_WhichWayDoIGo(tank[kTankHeading], toGoal, 0, 359);
   const bool haveGoal = distance > 1;
-  Hold(kCursorLeft, haveGoal && turn < -kTurnSlack);
-  Hold(kCursorRight, haveGoal && turn > kTurnSlack);
-  Hold(kCursorUp, haveGoal && (fight ? distance > kFightFar : distance > 4));
-  Hold(kCursorDown, fight && distance < kFightNear);
+  Hold(kKeyLeft, haveGoal && turn < -kTurnSlack);
+  Hold(kKeyRight, haveGoal && turn > kTurnSlack);
+  Hold(kKeyUp, haveGoal && (fight ? distance > kFightFar : distance > 4));
+  Hold(kKeyDown, fight && distance < kFightNear);
 
   // Throw when the turret points at the enemy; release fire in between.
   if (fireCooldown_ > 0) --fireCooldown_;
   const int off = rt_ZAP_MyApp::g_WhichWayDoIGo(tank[kTankTurret], toGoal, 0, 359);
   const bool throwNow = fight && tank[kTankBags] > 0 && std::abs(off) <= kAimedWithin && fireCooldown_ == 0;
-  if (held_.count(kSpace)) {
-    Hold(kSpace, false);
+  if (held_.count(kKeySpace)) {
+    Hold(kKeySpace, false);
   } else if (throwNow || Chance(200)) {
-    Hold(kSpace, true);
+    Hold(kKeySpace, true);
     fireCooldown_ = Between(20, 90);
     ++throwsPressed;
   }
@@ -181,7 +180,7 @@ void AutoPlayer::PlayStep() {
 // drags toward the enemy and lets go.
 void AutoPlayer::GestureStep() {
   rt_ZAP_MyApp* game = port_.Game();
-  for (int key : {kCursorLeft, kCursorUp, kCursorRight, kCursorDown, kSpace}) Hold(key, false);
+  for (int key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeySpace}) Hold(key, false);
   if (gestureLeft_-- <= 0) {
     if (mouseDown_) port_.MouseUp();
     mouseDown_ = false;

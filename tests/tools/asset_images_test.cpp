@@ -10,6 +10,7 @@
 #include <set>
 
 #include "asset_support.h"
+#include "game/asset_table.h"
 
 namespace asset_test {
 namespace {
@@ -19,14 +20,15 @@ struct Expected {
   int frameW, frameH, count;
 };
 
-// The game's image slots: base name, frame size at level 1, frame count.
-const Expected kLeveled[] = {
-    {"tanks", 16, 16, 16},         {"bags", 16, 16, 16},        {"xplod", 16, 16, 16},
-    {"BadgesA", 64, 64, 64},       {"fonts/editundo", 16, 16, 128}, {"common/icade", 64, 64, 2},
-    {"common/VexoLogo", 256, 256, 1}, {"common/dpad", 32, 32, 16},  {"common/Buttons", 64, 64, 16},
-    {"parts", 8, 8, 16},           {"common/icons", 32, 32, 16},  {"logo", 256, 128, 1},
-    {"menu", 256, 256, 4},
-};
+// Every picture and font the game loads (its asset table): base name, frame size at
+// level 1, frame count.
+const std::vector<Expected> kLeveled = [] {
+  std::vector<Expected> rows;
+  for (const ZapAsset& row : kLoadAssets) {
+    if (row.kind != ZapAssetKind::kSound) rows.push_back({row.name, row.frameWidth, row.frameHeight, row.frames});
+  }
+  return rows;
+}();
 const int kLevels[] = {1, 2, 4};
 
 std::string fileFor(const char* name, int level) {

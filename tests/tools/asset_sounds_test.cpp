@@ -8,12 +8,19 @@
 #include <cmath>
 
 #include "asset_support.h"
+#include "game/asset_table.h"
 
 namespace asset_test {
 namespace {
 
-const char* const kEffects[] = {"sfx/001.wav", "sfx/002.wav", "sfx/003.wav", "sfx/004.wav", "sfx/005.wav",
-                                "sfx/006.wav", "sfx/095.wav", "sfx/098.wav", "sfx/099.wav"};
+// Every effect the game loads (its asset table).
+const std::vector<std::string> kEffects = [] {
+  std::vector<std::string> files;
+  for (const ZapAsset& row : kLoadAssets) {
+    if (row.kind == ZapAssetKind::kSound) files.push_back(ZapSoundFile(row.slot));
+  }
+  return files;
+}();
 
 std::vector<std::string> drumFiles() {
   std::vector<std::string> files;
@@ -72,8 +79,8 @@ TEST(GeneratedSounds, EveryFileIsValidAudibleUnclippedMonoPcm) {
 TEST(GeneratedSounds, EffectsSitAtSimilarLoudness) {
   // 001 and 095 are the quiet "harmless" ones; the rest should match within 6 dB.
   double lo = 1e9, hi = -1e9;
-  for (const char* name : kEffects) {
-    if (std::string(name) == "sfx/001.wav" || std::string(name) == "sfx/095.wav") continue;
+  for (const std::string& name : kEffects) {
+    if (name == ZapSoundFile(kSoundSpare1) || name == ZapSoundFile(kSoundSpare95)) continue;
     Wav w = readWav(generatedData() + "/" + name);
     ASSERT_EQ(w.error, "") << name;
     double db = 20 * std::log10(loudestRms(w));

@@ -5,29 +5,49 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "art.h"
+#include "game/asset_table.h"  // the frame sizes and counts the game cuts its files into
 #include "song.h"
 #include "sounds.h"
 
 namespace assets {
 
+namespace {
+
+// A picture the game loads: its name, frame size and count come from the game's
+// asset table, so the file always cuts into the frames the loader asks for.
+ImageAsset loaded(int slot, int columns, void (*paint)(Sheet&)) {
+  const ZapAsset* row = ZapFindAsset(false, slot);
+  if (!row) throw std::logic_error("no asset table row for image slot " + std::to_string(slot));
+  return {row->name, row->frameWidth, row->frameHeight, row->frames, true, columns, paint};
+}
+
+// An effect the game loads, written where the loader looks for it.
+SoundAsset effect(int slot, std::function<Sound()> make) {
+  if (!ZapFindAsset(true, slot)) throw std::logic_error("no asset table row for sound slot " + std::to_string(slot));
+  return {ZapSoundFile(slot), std::move(make)};
+}
+
+}  // namespace
+
 const std::vector<ImageAsset>& imageAssets() {
   static const std::vector<ImageAsset> list = {
-      {"tanks", 16, 16, 16, true, 0, paintTanks},
-      {"bags", 16, 16, 16, true, 0, paintBags},
-      {"xplod", 16, 16, 16, true, 0, paintExplosion},
-      {"parts", 8, 8, 16, true, 0, paintParticles},
-      {"menu", 256, 256, 4, true, 0, paintBackdrop},
-      {"logo", 256, 128, 1, true, 0, paintLogo},
-      {"common/VexoLogo", 256, 256, 1, true, 0, paintStudioLogo},
-      {"common/icons", 32, 32, 16, true, 0, paintIcons},
-      {"common/Buttons", 64, 64, 16, true, 0, paintButtons},
-      {"common/icade", 64, 64, 2, true, 0, paintICade},
-      {"common/dpad", 32, 32, 16, true, 0, paintPad},
-      {"BadgesA", 64, 64, 64, true, 0, paintBadges},
-      {"fonts/editundo", 16, 16, 128, true, 16, paintGameFont},
+      loaded(kImageTanks, 0, paintTanks),
+      loaded(kImageBags, 0, paintBags),
+      loaded(kImageExplosion, 0, paintExplosion),
+      loaded(kImageParts, 0, paintParticles),
+      loaded(kImageBackdrop, 0, paintBackdrop),
+      loaded(kImageTitleLogo, 0, paintLogo),
+      loaded(kImageMakerLogo, 0, paintStudioLogo),
+      loaded(kImageIcons, 0, paintIcons),
+      loaded(kImageButtons, 0, paintButtons),
+      loaded(kImageICade, 0, paintICade),
+      loaded(kImageDpad, 0, paintPad),
+      loaded(kImageBadges, 0, paintBadges),
+      loaded(kImageFont, 16, paintGameFont),
       {"brio_font", 10, 12, 96, false, 96, paintDefaultFont},
       {kSongName, 64, 64, 64, false, 8, paintSong},
   };
@@ -37,9 +57,9 @@ const std::vector<ImageAsset>& imageAssets() {
 const std::vector<SoundAsset>& soundAssets() {
   static const std::vector<SoundAsset> list = [] {
     std::vector<SoundAsset> l = {
-        {"sfx/001.wav", sfxTick},    {"sfx/002.wav", sfxArrival}, {"sfx/003.wav", sfxThrow},
-        {"sfx/004.wav", sfxPickup},  {"sfx/005.wav", sfxThud},    {"sfx/006.wav", sfxExplosion},
-        {"sfx/095.wav", sfxTock},    {"sfx/098.wav", sfxBlip},    {"sfx/099.wav", sfxChime},
+        effect(kSoundSpare1, sfxTick),     effect(kSoundTankArrives, sfxArrival), effect(kSoundThrow, sfxThrow),
+        effect(kSoundPickup, sfxPickup),   effect(kSoundBounce, sfxThud),         effect(kSoundExplosion, sfxExplosion),
+        effect(kSoundSpare95, sfxTock),    effect(kSoundBlip, sfxBlip),           effect(kSoundConfirm, sfxChime),
         {"inst/lead1.wav", instLead}, {"inst/accompany1.wav", instAccompany}, {"inst/bass1.wav", instBass},
     };
     for (int kit = 1; kit <= 2; ++kit)
@@ -52,7 +72,7 @@ const std::vector<SoundAsset>& soundAssets() {
 
 std::string imageFile(const ImageAsset& asset, int level) {
   if (!asset.leveled) return asset.name + ".png";
-  return asset.name + (level == 1 ? "" : level == 2 ? "-hd" : "-hd2") + ".png";
+  return ZapImageFile(asset.name.c_str(), level);
 }
 
 void generateAll(const std::string& outDir) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/asset_table.h"
 #include "game_session.h"
 #include "screens.h"
 #include "waits.h"
@@ -41,9 +42,6 @@ int LoadingFrames(const std::vector<Screenshot>& shots) {
   return loading;
 }
 
-const char* const kImages[] = {"common/icons", "common/Buttons", "common/dpad", "common/icade",
-                               "common/VexoLogo", "fonts/editundo", "menu", "logo",
-                               "parts", "BadgesA", "tanks", "bags", "xplod"};
 
 int Occurrences(const std::string& text, const std::string& what) {
   int n = 0;
@@ -99,14 +97,16 @@ TEST(GameEndToEnd, LoadingScreenThenLevel4ReloadAfterResize) {
     std::printf("strace is not installed: which files were opened was not checked\n");
     return;
   }
-  for (const char* image : kImages) {
-    std::string name(image);
-    EXPECT_GE(Occurrences(opened, name + "-hd.png\""), 1) << name << " at level 2";
-    EXPECT_GE(Occurrences(opened, name + "-hd2.png\""), 1) << name << " at level 4";
-  }
-  for (const char* sound : {"sfx/001.wav", "sfx/002.wav", "sfx/003.wav", "sfx/004.wav", "sfx/005.wav",
-                            "sfx/006.wav", "sfx/095.wav", "sfx/098.wav", "sfx/099.wav"}) {
-    EXPECT_GE(Occurrences(opened, sound), 2) << sound << " once per loading";
+  // Every row of the game's asset table, in both loadings.
+  for (const ZapAsset& row : kLoadAssets) {
+    if (row.kind == ZapAssetKind::kSound) {
+      const std::string sound = ZapSoundFile(row.slot);
+      EXPECT_GE(Occurrences(opened, sound), 2) << sound << " once per loading";
+    } else {
+      const std::string name = row.name;
+      EXPECT_GE(Occurrences(opened, name + "-hd.png\""), 1) << name << " at level 2";
+      EXPECT_GE(Occurrences(opened, name + "-hd2.png\""), 1) << name << " at level 4";
+    }
   }
 }
 

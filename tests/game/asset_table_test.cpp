@@ -1,0 +1,46 @@
+// The asset table itself: every row names a slot that exists and fills it only once
+// (a repeated or mistyped slot would load one file over another), images have frames,
+// and sound files follow the three-digit rule for every slot.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/asset_table.h"
+
+namespace {
+
+TEST(AssetTable, EveryRowFillsItsOwnSlotOnce) {
+  std::set<std::pair<bool, int>> filled;
+  for (const ZapAsset& row : kLoadAssets) {
+    const bool sound = row.kind == ZapAssetKind::kSound;
+    const std::string what = (sound ? "sound " : "image ") + std::to_string(row.slot);
+    EXPECT_TRUE(filled.insert({sound, row.slot}).second) << what << " is filled twice";
+    EXPECT_EQ(ZapFindAsset(sound, row.slot), &row) << what;
+    if (sound) {
+      EXPECT_TRUE(row.slot >= 0 && row.slot < kSoundSlots) << what;
+    } else {
+      EXPECT_TRUE(row.slot >= 0 && row.slot < kImageSlots) << what;
+      EXPECT_GT(row.frameWidth, 0) << what;
+      EXPECT_GT(row.frameHeight, 0) << what;
+      EXPECT_GT(row.frames, 0) << what;
+    }
+  }
+  EXPECT_EQ(ZapFindAsset(true, 7), nullptr);  // no effect 7
+  EXPECT_EQ(ZapFindAsset(false, 0), nullptr);
+}
+
+TEST(AssetTable, SoundFilesHaveThreeDigits) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "sfx/000.wav"}, {1, "sfx/001.wav"}, {9, "sfx/009.wav"}, {10, "sfx/010.wav"}, {99, "sfx/099.wav"}};
+  for (const auto& c : cases) EXPECT_EQ(ZapSoundFile(c.first), c.second);
+}
+
+TEST(AssetTable, ImageFilesCarryTheLevelSuffix) {
+  EXPECT_EQ(ZapImageFile("common/icons", 1), "common/icons.png");
+  EXPECT_EQ(ZapImageFile("common/icons", 2), "common/icons-hd.png");
+  EXPECT_EQ(ZapImageFile("common/icons", 4), "common/icons-hd2.png");
+}
+
+}  // namespace
