@@ -9,14 +9,7 @@
 namespace {
 
 WindowPlace Place(int x, int y, int width, int height, bool fullscreen, const std::string& monitor) {
-  WindowPlace p;
-  p.x = x;
-  p.y = y;
-  p.width = width;
-  p.height = height;
-  p.fullscreen = fullscreen;
-  p.monitor = monitor;
-  return p;
+  return WindowPlace{x, y, width, height, fullscreen, monitor};
 }
 
 TEST(WindowPlaceText, SavedPlacesReadBackAsThemselves) {

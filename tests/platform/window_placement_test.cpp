@@ -12,24 +12,11 @@
 namespace {
 
 WindowPlace Place(int x, int y, int width, int height, bool fullscreen = false, const std::string& monitor = "") {
-  WindowPlace p;
-  p.x = x;
-  p.y = y;
-  p.width = width;
-  p.height = height;
-  p.fullscreen = fullscreen;
-  p.monitor = monitor;
-  return p;
+  return WindowPlace{x, y, width, height, fullscreen, monitor};
 }
 
 MonitorArea Monitor(const std::string& name, int x, int y, int width, int height) {
-  MonitorArea m;
-  m.name = name;
-  m.x = x;
-  m.y = y;
-  m.width = width;
-  m.height = height;
-  return m;
+  return MonitorArea{name, x, y, width, height};
 }
 
 // A laptop's screen as primary and a larger monitor at its left.

@@ -92,13 +92,7 @@ TEST(InstalledGameEndToEnd, ReachesTheTitleMenuAndKeepsItsStateInTheXdgDataFolde
 
   // The game first saves when a game ends: start one, quit it from the pause menu, and
   // the title menu it hands back to files the score.
-  session.KeyHeld("space");
-  ASSERT_FALSE(ShotUntil(session, 30, "field", IsPlayfield).empty()) << "no game started";
-  session.KeyHeld("Escape");
-  ASSERT_FALSE(ShotUntil(session, 15, "paused", IsPauseMenu).empty()) << "the pause menu did not open";
-  session.KeyHeld("Left");
-  session.KeyHeld("space");
-  ASSERT_FALSE(ShotUntil(session, 30, "menu again", IsTitleMenu).empty()) << "the title menu did not come back";
+  ASSERT_EQ(PlayAndQuitOneGame(session), "");
 
   const std::string state = xdg + "/zorblat/" + kStateFileName;
   ASSERT_TRUE(WaitForFile(state, 30)) << "no state file at " << state;

@@ -167,13 +167,7 @@ std::vector<int> Fields(const std::string& text) {
 // the menu: one finished game, filed and saved.
 void PlayOneGame(GameSession& session) {
   ASSERT_FALSE(SettledMenu(session, 40).empty()) << "the menu did not settle";
-  session.KeyHeld("space");
-  ASSERT_FALSE(ShotUntil(session, 15, "field", IsPlayfield).empty()) << "no game started";
-  session.KeyHeld("Escape");
-  ASSERT_FALSE(ShotUntil(session, 10, "paused", IsPauseMenu).empty()) << "the pause menu did not open";
-  session.KeyHeld("Left");
-  session.KeyHeld("space");
-  ASSERT_FALSE(ShotUntil(session, 20, "menu again", IsTitleMenu).empty()) << "the title menu did not come back";
+  ASSERT_EQ(PlayAndQuitOneGame(session), "");
 }
 
 TEST(StartupEndToEnd, TwoCopiesInOneFolderBothKeepTheirFinishedGames) {

@@ -38,3 +38,14 @@ Screenshot SettledMenu(GameSession& session, double limit) {
   }
   return Screenshot();
 }
+
+std::string PlayAndQuitOneGame(GameSession& session) {
+  session.KeyHeld("space");
+  if (ShotUntil(session, 30, "field", IsPlayfield).empty()) return "no game started";
+  session.KeyHeld("Escape");
+  if (ShotUntil(session, 15, "paused", IsPauseMenu).empty()) return "the pause menu did not open";
+  session.KeyHeld("Left");
+  session.KeyHeld("space");
+  if (ShotUntil(session, 30, "menu again", IsTitleMenu).empty()) return "the title menu did not come back";
+  return "";
+}

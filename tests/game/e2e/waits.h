@@ -15,3 +15,8 @@ Screenshot ShotUntil(GameSession& session, double limit, const std::string& labe
 // loading screen (which also stands still while a big file is read). Empty if it does
 // not come within `limit` seconds.
 Screenshot SettledMenu(GameSession& session, double limit);
+
+// From the title menu: Space starts a game, Escape pauses it, Left and Space quit it, and
+// the title menu comes back, so one finished game is filed and saved. Empty when all of
+// that happened, else what did not.
+std::string PlayAndQuitOneGame(GameSession& session);
