@@ -18,16 +18,9 @@
 #include "host/state_file.h"
 #include "process.h"
 #include "screens.h"
+#include "support/sanitized_build.h"
 #include "waits.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZORBLAT_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZORBLAT_SANITIZED 1
-#endif
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 #include "game_session.h"
 #include "screens.h"
+#include "support/sanitized_build.h"
 #include "waits.h"
 
 namespace {
@@ -40,13 +41,13 @@ int CountOf(const std::string& text, const std::string& part) {
   return n;
 }
 
-// Starts the game as launch says and expects its window within `seconds`, then closes it.
-// Returns what it said on standard error.
+// Starts the game as launch says and expects its window within `seconds` (more in a
+// sanitized build), then closes it. Returns what it said on standard error.
 std::string WindowAndClose(GameSession& session, const GameSession::Launch& launch, double seconds) {
   session.SetLaunch(launch);
   const Clock::time_point start = Clock::now();
   EXPECT_TRUE(session.Start(/*trace=*/false)) << session.Errors();
-  EXPECT_LT(Since(start), seconds);
+  EXPECT_LT(Since(start), seconds * kSanitizedSlowdown);
   EXPECT_TRUE(session.Running());
   EXPECT_EQ(session.Close(), 0);
   return session.Errors();
