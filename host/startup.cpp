@@ -5,6 +5,7 @@
 
 #include "host/roots.h"
 #include "host/app.h"
+#include "host/replay_launch.h"
 #include "runtime/runtime.h"
 
 int (*runner)();
@@ -41,6 +42,8 @@ void RunGuarded(int argc, char** argv) {
 }
 
 int RunApp() {
+  if (PlayPreparedReplay()) return 0;
   app->Run();
+  FinishRecording();
   return 0;
 }

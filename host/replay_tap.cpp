@@ -1,0 +1,9 @@
+// The replay tap and the game's probe.
+#include "host/replay_tap.h"
+
+ReplayTap* replay_tap;
+ReplayProbe replay_probe;
+
+uint32_t ReplayStateHash() { return replay_probe.stateHash ? replay_probe.stateHash() : 0; }
+
+int ReplayScore() { return replay_probe.score ? replay_probe.score() : 0; }
