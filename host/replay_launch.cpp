@@ -41,20 +41,10 @@ std::string CrashReplayPath() {
   return folder + "zorblat-crash-" + date + ".replay";
 }
 
-const char* OnCrash(const char* message, int signal) {
-  if (player) {
-    // A playback that crashes says whether the recording crashed the same way.
-    const int status = player->Crashed(message, signal);
-    std::fflush(stdout);
-    std::_Exit(status);
-  }
-  return recorder ? recorder->WriteCrash(message, signal) : nullptr;
-}
-
 }  // namespace
 
 bool PrepareReplays(LaunchOptions* options, const char* gameVersion) {
-  dbg_crash_hook = OnCrash;
+  dbg_crash_hook = ReplayCrashHook;
   if (!options->replayFile.empty()) {
     ReplayFile file = LoadReplayFile(options->replayFile);
     if (file.status != ReplayStatus::kOk) {
@@ -92,16 +82,18 @@ void InstallReplayWindow(Window* shown) {
   wnd_set_current(replayWindow.get());
 }
 
+void InstallHeadlessDevices() {
+  HeadlessGraphics* graphics = gc_new<HeadlessGraphics>();
+  app->graphics = graphics;
+  gc_assign(rt_graphics_device, static_cast<gxtkGraphics*>(graphics));
+  HeadlessAudio* audio = gc_new<HeadlessAudio>();
+  app->audio = audio;
+  gc_assign(rt_audio_device, static_cast<gxtkAudio*>(audio));
+}
+
 bool PlayPreparedReplay() {
   if (!player) return false;
-  if (headless) {
-    HeadlessGraphics* graphics = gc_new<HeadlessGraphics>();
-    app->graphics = graphics;
-    gc_assign(rt_graphics_device, static_cast<gxtkGraphics*>(graphics));
-    HeadlessAudio* audio = gc_new<HeadlessAudio>();
-    app->audio = audio;
-    gc_assign(rt_audio_device, static_cast<gxtkAudio*>(audio));
-  }
+  if (headless) InstallHeadlessDevices();
   exitStatus = player->Play(*app, *replayWindow, speed);
   return true;
 }

@@ -22,5 +22,9 @@ bool PlayPreparedReplay();
 // The loop entry's part after a normal end: the recording's trailer and last flush.
 void FinishRecording();
 
+// Swaps the headless graphics and audio devices (no OpenGL, no OpenAL) into the host
+// and the framework, after start-up made the real ones.
+void InstallHeadlessDevices();
+
 // The exit status the playback ended with (0 when none ran).
 int ReplayExitStatus();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/app.h"
@@ -155,6 +156,7 @@ int ReplayPlayer::SaveResult(int live) {
 }
 
 int ReplayPlayer::Report(int status, const std::string& text) {
+  report_ = text;
   std::printf("Replay %s: %s\n", file_.path.c_str(), text.c_str());
   std::fflush(stdout);
   return status;
@@ -259,6 +261,12 @@ int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) 
   if (status == ReplayStatus::kCutShort) return Report(kReplayUnreadable, reader_.Problem() + played);
   if (status == ReplayStatus::kFinished) return Report(kReplayUnreadable, "ends without its trailer" + played);
   return Report(kReplayUnreadable, "damaged: " + reader_.Problem() + played);
+}
+
+const char* ReplayPlayer::Crash(const char* message, int signal) {
+  const int status = Crashed(message, signal);
+  std::fflush(stdout);
+  std::_Exit(status);
 }
 
 int ReplayPlayer::Crashed(const char* message, int signal) {

@@ -48,6 +48,8 @@ class ReplayPlayer : public ReplayTap {
   int Crashed(const char* message, int signal);
 
   int64_t UpdatesPlayed() const { return updates_; }
+  // The outcome as printed, without "Replay FILE: ".
+  const std::string& LastReport() const { return report_; }
 
   void Create(gxtkApp& app) override;
   void Update(gxtkApp& app) override;
@@ -60,6 +62,7 @@ class ReplayPlayer : public ReplayTap {
   String StateText(const String& live) override;
   bool SaveRead(String* text) override;
   int SaveResult(int live) override;
+  const char* Crash(const char* message, int signal) override;
 
  private:
   bool Answer(ReplayKind kind, const char* what, ReplayRecord* record);
@@ -81,4 +84,5 @@ class ReplayPlayer : public ReplayTap {
   int64_t updates_ = 0;
   double frameStart_ = -1;
   int inFrame_ = 0;
+  std::string report_;
 };

@@ -44,6 +44,7 @@ class ReplayRecorder : public ReplayTap {
   String StateText(const String& live) override;
   bool SaveRead(String*) override { return false; }
   int SaveResult(int live) override;
+  const char* Crash(const char* message, int signal) override { return WriteCrash(message, signal); }
 
  private:
   void Put(const ReplayRecord& record);  // appends and republishes for the crash path

@@ -7,3 +7,7 @@ ReplayProbe replay_probe;
 uint32_t ReplayStateHash() { return replay_probe.stateHash ? replay_probe.stateHash() : 0; }
 
 int ReplayScore() { return replay_probe.score ? replay_probe.score() : 0; }
+
+const char* ReplayCrashHook(const char* message, int signal) {
+  return replay_tap ? replay_tap->Crash(message, signal) : nullptr;
+}

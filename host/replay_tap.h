@@ -33,9 +33,17 @@ class ReplayTap {
   virtual bool SaveRead(String* text) = 0;
   // The result a save of the state file reports.
   virtual int SaveResult(int live) = 0;
+
+  // A runtime error (signal 0) or fatal signal is ending the program: a recorder
+  // writes its crash replay and returns the file's name (or null); a player says
+  // whether the recording ended the same way and ends the process with that status.
+  virtual const char* Crash(const char* message, int signal) = 0;
 };
 
 extern ReplayTap* replay_tap;
+
+// The runtime's crash hook (dbg_crash_hook) for whichever tap is installed.
+const char* ReplayCrashHook(const char* message, int signal);
 
 // What the replays know of the game above the host, set by the top layer at start-up:
 // a hash of the game's whole state and its score. Null until set (hash and score 0).
