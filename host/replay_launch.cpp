@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "devices/headless_audio.h"
@@ -30,15 +31,14 @@ int exitStatus = 0;
 // Crash replays go beside the state file, named by the time the game started (made
 // now: a signal handler cannot format a date).
 std::string CrashReplayPath() {
-  const std::string state = StateFilePath();
-  const std::string::size_type slash = state.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : state.substr(0, slash + 1);
+  // Absolute, so the banner names a file the player can find from anywhere.
+  const std::filesystem::path folder = std::filesystem::absolute(StateFilePath()).parent_path();
   char date[32];
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
-  return folder + "zorblat-crash-" + date + ".replay";
+  return (folder / (std::string("zorblat-crash-") + date + ".replay")).string();
 }
 
 }  // namespace
