@@ -238,8 +238,14 @@ int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) 
         hooked_ = true;
         break;
       }
-      case ReplayKind::kEnd:
+      case ReplayKind::kEnd: {
+        // Anything after the trailer means the file is not what was recorded.
+        ReplayRecord after;
+        if (reader_.Next(&after) != ReplayStatus::kFinished) {
+          return Report(kReplayUnreadable, "damaged: " + reader_.Problem());
+        }
         return Finish(record);
+      }
       default:
         Diverge(std::string("the recording has ") + KindName(record.kind) + " after update " +
                 std::to_string(updates_) + " that the game did not ask for");
