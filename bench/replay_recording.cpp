@@ -84,6 +84,8 @@ void RunFrames(benchmark::State& state, ReplayRecorder* recorder) {
     // A game that ended would measure the menu: start the next at once.
     if (session.game->f_mode != kModePlaying) session.game->f_mode = kModeStarting;
   }
+  state.counters["playing"] = session.game->f_mode == kModePlaying && session.game->f_loadStep == 0;
+  state.counters["draw_records"] = session.game->f_drawCount / 15;
   if (recorder) {
     state.counters["bytes_per_update"] =
         static_cast<double>(recorder->Writer().Size()) / static_cast<double>(recorder->UpdatesRecorded());

@@ -182,7 +182,17 @@ int ReplayPlayer::Finish(const ReplayRecord& end) {
 }
 
 void ReplayPlayer::Pace(ReplayWindow& window, int updatesPerFrame) {
-  if (updatesPerFrame <= 0) return;
+  if (updatesPerFrame <= 0) {
+    // As fast as possible: a window still shows a frame and takes its events now and
+    // then, so it can be watched and closed.
+    if (!window.Shown()) return;
+    const double now = window.Time();
+    if (now - frameStart_ < kFrameSeconds) return;
+    frameStart_ = now;
+    window.PollEvents();
+    window.presentNext = true;
+    return;
+  }
   if (++inFrame_ < updatesPerFrame) return;
   inFrame_ = 0;
   const double now = window.Time();

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -156,6 +158,30 @@ TEST(ReplayEndToEnd, AGameRecordedInTheWindowPlaysBackHeadlessTheSame) {
   EXPECT_EQ(played.status, kReplayMatched) << played.line;
   EXPECT_EQ(played.line, "final score " + std::to_string(end.score) + ", state hash " + Hex(end.hash) +
                              " matched after " + std::to_string(end.updates) + " updates");
+}
+
+// Killed outright, the game leaves what it flushed: a replay that plays up to its last
+// flush (about a second of play before the kill) and says it was cut short.
+TEST(ReplayEndToEnd, AKilledGameLeavesAReplayCutShortAtItsLastFlush) {
+  GameSession session;
+  if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
+  const std::string file = session.dir() + "/killed.replay";
+  GameSession::Launch launch;
+  launch.args = {"--record", file};
+  session.SetLaunch(launch);
+  ASSERT_TRUE(session.Start(false));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  session.KeyHeld("space");
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  session.Signal(SIGKILL);
+  const std::string here = std::filesystem::current_path().string();
+  std::filesystem::current_path(session.dir());
+  const Played played = PlayHeadlessProcess(file);
+  std::filesystem::current_path(here);
+  EXPECT_EQ(played.status, kReplayUnreadable) << played.line;
+  EXPECT_EQ(played.line.rfind("cut short after update ", 0), 0u) << played.line;
+  const int updates = std::atoi(played.line.c_str() + std::strlen("cut short after update "));
+  EXPECT_GE(updates, 120) << played.line;  // a flush each second of play
 }
 
 TEST(ReplayEndToEnd, AFatalSignalLeavesACrashReplayNamedUnderTheBanner) {
