@@ -10,6 +10,7 @@
 
 #include "framework/random.h"
 #include "host/app.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(ReplayHeader header, std::string crashPath)
-    : header_(std::move(header)), crashPath_(std::move(crashPath)) {
+ReplayRecorder::ReplayRecorder(ReplayHeader header, std::string crashPath, size_t maxBytes)
+    : header_(std::move(header)), crashPath_(std::move(crashPath)), maxBytes_(maxBytes) {
   writer_.Reserve(kGrowBy);
 }
 
@@ -72,7 +73,13 @@ void ReplayRecorder::Publish() {
 }
 
 void ReplayRecorder::Put(const ReplayRecord& record) {
-  if (finished_) return;
+  if (finished_ || full_) return;
+  if (writer_.Size() >= maxBytes_) {
+    full_ = true;
+    Flush();
+    PrintStderr("Zorblat: this game's replay reached %zu bytes and is not recorded further\n", maxBytes_);
+    return;
+  }
   if (writer_.Capacity() - writer_.Size() < kGrowBy / 2) {
     // The buffer moves: a signal meanwhile finds nothing published rather than freed
     // memory.
@@ -110,15 +117,17 @@ void ReplayRecorder::Create(gxtkApp& app) {
 }
 
 void ReplayRecorder::Update(gxtkApp& app) {
+  if (full_ || finished_) return;
   NoteSize(app);
   scratch_.kind = ReplayKind::kUpdate;
   input_.Take(*app.input, &scratch_.input);
   ++updates_;
   Put(scratch_);
+  if (full_) --updates_;  // this one did not make it
 }
 
 void ReplayRecorder::Updated(gxtkApp&) {
-  if (updates_ % kReplayHashEvery != 0) return;
+  if (full_ || finished_ || updates_ % kReplayHashEvery != 0) return;
   scratch_.kind = ReplayKind::kHash;
   scratch_.value = updates_;
   scratch_.hash = ReplayStateHash();
@@ -169,7 +178,7 @@ void ReplayRecorder::Flush() {
 }
 
 void ReplayRecorder::Finish() {
-  if (finished_ || !created_) return;
+  if (finished_ || full_ || !created_) return;
   ReplayRecord end;
   end.kind = ReplayKind::kEnd;
   end.ending = ReplayEnding::kClosed;
@@ -184,7 +193,8 @@ void ReplayRecorder::Finish() {
 const char* ReplayRecorder::WriteCrash(const char* message, int signal) {
   if (crashPath_.empty()) return nullptr;
   const int slot = published_.load(std::memory_order_acquire);
-  if (slot < 0 || finished_) return nullptr;
+  // A replay that stopped at its limit no longer leads up to this crash.
+  if (slot < 0 || finished_ || full_) return nullptr;
   const Published shown = slots_[slot];
   // The trailer, made on the stack: the state hash and score are read only when no
   // signal is in flight (the game's memory may be what went wrong).

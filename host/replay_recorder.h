@@ -12,11 +12,15 @@
 #include "host/replay_input.h"
 #include "host/replay_tap.h"
 
+// The most a replay may take in memory: days of play. A game left running longer stops
+// being recorded (its replay then reads as cut short there) rather than growing forever.
+constexpr size_t kReplayMaxKeptBytes = size_t(256) << 20;
+
 class ReplayRecorder : public ReplayTap {
  public:
   // header's game version and settings are written as given; size and seed are taken
   // when the game is created. crashPath, when not empty, is where a crash replay goes.
-  ReplayRecorder(ReplayHeader header, std::string crashPath);
+  ReplayRecorder(ReplayHeader header, std::string crashPath, size_t maxBytes = kReplayMaxKeptBytes);
   ~ReplayRecorder() override;
 
   // Opens file for the recording, replacing it; false (with *error) when it cannot.
@@ -64,6 +68,8 @@ class ReplayRecorder : public ReplayTap {
   std::FILE* file_ = nullptr;
   size_t flushed_ = 0;  // bytes already in file_
   std::string crashPath_;
+  size_t maxBytes_;
+  bool full_ = false;  // the limit was reached: nothing more is recorded
 
   // What a signal handler may write: two slots, filled in turn, the live one named by
   // published_ (-1: none), so a handler never sees a half-made pair.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,29 @@ TEST_F(ReplayTest, ACutReplayPlaysUpToItsLastCompleteUpdateAndSaysSo) {
     EXPECT_GT(played.updates, 0);
     EXPECT_LE(played.updates, 400);
   }
+}
+
+// A game left running for days stops being recorded at the recorder's limit, and what
+// was kept plays back as a replay cut short there.
+TEST_F(ReplayTest, ARecordingStopsAtItsLimitAndPlaysBackAsCutShort) {
+  HeadlessGame game(640, 480, false);
+  game.recorder = std::make_unique<ReplayRecorder>(ReplayHeader{}, "", 4000);
+  replay_tap = game.recorder.get();
+  game.Create();
+  AutoPlayer bot(game, 3);
+  for (int u = 0; u < 3000; ++u) {
+    bot.Step();
+    game.Frame();
+  }
+  game.Finish();  // no trailer after the limit
+  const std::vector<uint8_t> bytes = game.Replay();
+  EXPECT_GE(bytes.size(), 4000u);
+  EXPECT_LT(bytes.size(), 4000u + 200);  // the limit and the one record that crossed it
+  EXPECT_LT(game.recorder->UpdatesRecorded(), 3000);
+  const PlaybackResult played = PlayHeadless(bytes);
+  EXPECT_EQ(played.status, kReplayUnreadable);
+  EXPECT_EQ(played.report.rfind("cut short after update ", 0), 0u) << played.report;
+  EXPECT_EQ(played.updates, game.recorder->UpdatesRecorded());
 }
 
 // Stops with a runtime error in its 150th update, as a fault in the game would.

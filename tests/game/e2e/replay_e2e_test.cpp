@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,8 +71,17 @@ class ReplayProcess : public ::testing::Test {
   TempWorkingDir dir;
 };
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The pinned games save scores (at game over, when iconified); a playback takes what the
+// recording's saves read and reported, and leaves the player's own state file alone.
 TEST_F(ReplayProcess, PinnedGamesPlayBackHeadlessToTheirScoreAndHash) {
   const std::filesystem::path folder = std::filesystem::path(ZORBLAT_SOURCE_DIR) / "tests/data/replays";
+  const std::string state = "0|1|2|not my scores|";
+  std::ofstream(".corvidstate", std::ios::binary) << state;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".replay") continue;
@@ -86,6 +96,10 @@ TEST_F(ReplayProcess, PinnedGamesPlayBackHeadlessToTheirScoreAndHash) {
                                " matched after " + std::to_string(end.updates) + " updates");
   }
   EXPECT_GE(files, 4) << "the pinned games are missing from " << folder;
+  EXPECT_EQ(ReadAll(".corvidstate"), state);
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) entries += entry.path().filename() != "data";
+  EXPECT_EQ(entries, 1) << "a playback left files behind";
 }
 
 TEST_F(ReplayProcess, FilesThatCannotBePlayedAreRefusedWithTheirReason) {
