@@ -36,7 +36,11 @@ void RunGuarded(int argc, char** argv) {
     rt_std_main(argc, argv);
     if (runner) runner();
   } catch (ThrowableObject*) {
-    Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
+    const char* message = "Uncaught Corvid Exception";
+    // Like any runtime error, it leaves the game's replay for the report.
+    const char* replay = dbg_crash_hook ? dbg_crash_hook(message, 0) : nullptr;
+    Print(String("Corvid Runtime Error : ") + String(message));
+    if (replay) Print(String("Replay of this game: ") + String(replay));
   } catch (const char*) {
   }
 }
