@@ -7,6 +7,7 @@
 #include "framework/random.h"
 #include "game/globals.h"
 #include "game/app.h"
+#include "game/replay_probe.h"
 #include "host/app_device.h"
 #include "host/command_line.h"
 #include "host/startup.h"
@@ -34,5 +35,6 @@ int rtInit() {
 
 int rtMain() {
   gc_new<rt_ZAP_MyApp>()->g_new();
+  ZapRegisterReplayProbe();
   return 0;
 }

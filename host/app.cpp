@@ -2,6 +2,7 @@
 // application (each followed by exactly one collection step).
 #include "host/app.h"
 
+#include "host/replay_tap.h"
 #include "host/startup.h"
 #include "platform/window.h"
 
@@ -27,12 +28,16 @@ int gxtkApp::SetUpdateRate(int rate) {
   return 0;
 }
 
-int gxtkApp::MilliSecs() { return static_cast<int>(wnd_current()->Time() * 1000.0); }
+int gxtkApp::MilliSecs() {
+  const int live = static_cast<int>(wnd_current()->Time() * 1000.0);
+  return replay_tap ? replay_tap->Clock(live) : live;
+}
 
 void gxtkApp::InvokeOnCreate() {
   // The window was just opened at its start size; a window without area here
   // means start-up went wrong, and the game cannot lay out its screen.
   if (!graphics->Validate()) fail("The window has no area");
+  if (replay_tap) replay_tap->Create(*this);
   OnCreate();
   host_collect();
 }
@@ -40,13 +45,16 @@ void gxtkApp::InvokeOnCreate() {
 void gxtkApp::InvokeOnUpdate() {
   if (suspended || updateRate == 0 || !graphics->Validate()) return;
   input->BeginUpdate();
+  if (replay_tap) replay_tap->Update(*this);
   OnUpdate();
   input->EndUpdate();
   host_collect();
+  if (replay_tap) replay_tap->Updated(*this);
 }
 
 void gxtkApp::InvokeOnRender() {
   if (suspended || !graphics->Validate()) return;
+  if (replay_tap) replay_tap->Render(*this);
   graphics->BeginRender();
   OnRender();
   graphics->EndRender();
@@ -56,6 +64,7 @@ void gxtkApp::InvokeOnRender() {
 void gxtkApp::InvokeOnSuspend() {
   if (suspended) return;
   suspended = true;
+  if (replay_tap) replay_tap->Suspend(*this);
   OnSuspend();
   audio->OnSuspend();
   // The host keeps the rate the application asked for; the app device's copy
@@ -70,6 +79,7 @@ void gxtkApp::InvokeOnSuspend() {
 
 void gxtkApp::InvokeOnResume() {
   if (!suspended) return;
+  if (replay_tap) replay_tap->Resume(*this);
   // Setting the rate again restarts the schedule from now, so the time spent
   // iconified is not caught up.
   if (updateRate != 0) {

@@ -25,6 +25,10 @@ const Option kOptions[] = {
     {"--music", nullptr, [](LaunchOptions* o, const char*) { o->music = true; }},
     {"--verbose", nullptr, [](LaunchOptions* o, const char*) { o->verbose = true; }},
     {"--gamepad-mappings", "FILE", [](LaunchOptions* o, const char* file) { o->gamepadMappings = file; }},
+    {"--record", "FILE", [](LaunchOptions* o, const char* file) { o->recordFile = file; }},
+    {"--replay", "FILE", [](LaunchOptions* o, const char* file) { o->replayFile = file; }},
+    {"--replay-speed", "N", [](LaunchOptions* o, const char* speed) { o->replaySpeedText = speed; }},
+    {"--headless", nullptr, [](LaunchOptions* o, const char*) { o->headless = true; }},
 };
 
 const Option* Find(const char* arg) {
@@ -42,6 +46,37 @@ LaunchOptions Refuse(LaunchOptions options, const char* arg, std::string why) {
   options.action = LaunchAction::kBadUsage;
   options.badOption = arg;
   options.usageError = std::move(why);
+  return options;
+}
+
+// "max" or a whole number 1..kMaxReplaySpeed; -1 for anything else.
+int ParseReplaySpeed(const std::string& text) {
+  if (text == "max") return 0;
+  if (text.empty() || text.size() > 5) return -1;
+  int speed = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    speed = speed * 10 + (c - '0');
+  }
+  return speed >= 1 && speed <= kMaxReplaySpeed ? speed : -1;
+}
+
+// The replay options that only make sense together.
+LaunchOptions CheckReplayOptions(LaunchOptions options) {
+  const bool replaying = !options.replayFile.empty();
+  if (!options.replaySpeedText.empty()) {
+    if (!replaying) return Refuse(options, "--replay-speed", "option '--replay-speed' needs --replay");
+    options.replaySpeed = ParseReplaySpeed(options.replaySpeedText);
+    if (options.replaySpeed < 0) {
+      return Refuse(options, "--replay-speed",
+                    "option '--replay-speed' takes a number of updates per frame (1 to " +
+                        std::to_string(kMaxReplaySpeed) + ") or 'max', not '" + options.replaySpeedText + "'");
+    }
+  }
+  if (options.headless && !replaying) return Refuse(options, "--headless", "option '--headless' needs --replay");
+  if (replaying && !options.recordFile.empty()) {
+    return Refuse(options, "--record", "options '--record' and '--replay' cannot be given together");
+  }
   return options;
 }
 
@@ -72,7 +107,7 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     }
     option->apply(&options, value);
   }
-  return options;
+  return CheckReplayOptions(options);
 }
 
 namespace {
@@ -96,6 +131,12 @@ std::string UsageText(const char* program) {
          "                (also taken from $ZORBLAT_GAMEPAD_MAPPINGS)\n"
          "  --music       play the game's music on the title menu and in play\n"
          "  --verbose     with --music, show the song's loading on standard output\n"
+         "  --record FILE write a replay of this run to FILE\n"
+         "  --replay FILE play the replay in FILE, then say whether it ended the same\n"
+         "                (exit status 0 same, 1 went another way, 2 unreadable file)\n"
+         "  --replay-speed N|max\n"
+         "                with --replay, N updates per frame, or as fast as possible\n"
+         "  --headless    with --replay, play with no window and no sound\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -1,5 +1,6 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
-// --gamepad-mappings FILE, --music, --verbose. Without
+// --gamepad-mappings FILE, --music, --verbose, and for replays --record FILE,
+// --replay FILE, --replay-speed N|max and --headless. Without
 // options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
 #include <string>
@@ -15,7 +16,15 @@ struct LaunchOptions {
   std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
   bool music = false;  // the title menu and the game play the asset pack's song
   bool verbose = false;  // the music player names its song and each decoded row on standard output
+  std::string recordFile;  // write this game's replay there
+  std::string replayFile;  // play this replay instead of taking input
+  std::string replaySpeedText;  // as given, checked after parsing
+  int replaySpeed = 1;     // updates per shown frame; 0 = as fast as possible
+  bool headless = false;   // no window, no OpenGL, no audio device (with --replay only)
 };
+
+// The largest --replay-speed N taken; "max" goes faster still.
+constexpr int kMaxReplaySpeed = 10000;
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv);
 

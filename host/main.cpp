@@ -1,6 +1,6 @@
 // Process entry: opens the window and the OpenAL device, runs the runtime's start-up
 // and the frame loop, then tears everything down. Exit status 0 after a normal end,
-// -1 when the window cannot be had.
+// -1 when the window cannot be had; a replay played with --replay gives its own status.
 #include <AL/alc.h>
 
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "host/command_line.h"
+#include "host/replay_launch.h"
+#include "host/replay_player.h"
 #include "platform/gamepad_mappings.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
@@ -75,7 +77,18 @@ int main(int argc, char** argv) {
     case LaunchAction::kRun:
       break;
   }
+  if (!PrepareReplays(&options, ZORBLAT_VERSION)) {
+    return options.replayFile.empty() ? kExitBadUsage : kReplayUnreadable;
+  }
   KeepLaunchOptions(options);
+
+  // A headless playback opens no window, no OpenGL and no audio device.
+  if (options.headless) {
+    InstallReplayWindow(nullptr);
+    RunGuarded(argc, argv);
+    wnd_set_current(nullptr);
+    return ReplayExitStatus();
+  }
 
   if (!wnd_glfw_init()) fail("glfwInit failed");
 
@@ -86,10 +99,12 @@ int main(int argc, char** argv) {
       "Zorblat", options.screenModeGiven ? std::optional<bool>(options.fullscreen) : std::nullopt);
   if (!window) fail("glfwOpenWindow failed");
   wnd_set_current(window);
+  if (!options.replayFile.empty()) InstallReplayWindow(window);
 
   OpenAudio();
 
   RunGuarded(argc, argv);
+  wnd_set_current(window);
   KeepWindowPlace(*window);  // every normal end comes here: closed, or a stop signal
 
   // The context goes before its device; the windowing library goes last.
@@ -98,5 +113,5 @@ int main(int argc, char** argv) {
   wnd_set_current(nullptr);
   delete window;
   wnd_glfw_terminate();
-  return 0;
+  return ReplayExitStatus();
 }

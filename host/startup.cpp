@@ -5,6 +5,7 @@
 
 #include "host/roots.h"
 #include "host/app.h"
+#include "host/replay_launch.h"
 #include "runtime/runtime.h"
 
 int (*runner)();
@@ -35,12 +36,18 @@ void RunGuarded(int argc, char** argv) {
     rt_std_main(argc, argv);
     if (runner) runner();
   } catch (ThrowableObject*) {
-    Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
+    const char* message = "Uncaught Corvid Exception";
+    // Like any runtime error, it leaves the game's replay for the report.
+    const char* replay = dbg_crash_hook ? dbg_crash_hook(message, 0) : nullptr;
+    Print(String("Corvid Runtime Error : ") + String(message));
+    if (replay) Print(String("Replay of this game: ") + String(replay));
   } catch (const char*) {
   }
 }
 
 int RunApp() {
+  if (PlayPreparedReplay()) return 0;
   app->Run();
+  FinishRecording();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/app.h"
+#include "host/replay_tap.h"
 #include "host/stale_state_temps.h"
 #include "host/state_folder_lock.h"
 #include "host/stop_signals.h"
@@ -134,6 +135,13 @@ int SaveStateFile(const std::string& path, const String& text, int* error) {
 }
 
 int SaveStateComposed(const std::function<String(const String& filed)>& compose) {
+  // A replay being played gives what the recording's save read and reported, and the
+  // player's own state file is left alone.
+  if (replay_tap && replay_tap->PlayingBack()) {
+    String filed;
+    if (replay_tap->SaveRead(&filed)) compose(filed);
+    return replay_tap->SaveResult(0);
+  }
   SaveUnderWay saving;
   const std::string path = StateFilePath();
   int error = 0;
@@ -142,10 +150,12 @@ int SaveStateComposed(const std::function<String(const String& filed)>& compose)
     error = errno;
   } else {
     StateFolderLock lock(path);
-    result = SaveTextFile(path.c_str(), compose(LoadTextFile(path.c_str())), &error);
+    String filed = LoadTextFile(path.c_str());
+    if (replay_tap) filed = replay_tap->StateText(filed);
+    result = SaveTextFile(path.c_str(), compose(filed), &error);
   }
   if (result != 0) ReportSaveFailure(path, error);
-  return result;
+  return replay_tap ? replay_tap->SaveResult(result) : result;
 }
 
 int gxtkApp::SaveState(String state) {
@@ -153,6 +163,7 @@ int gxtkApp::SaveState(String state) {
 }
 
 String gxtkApp::LoadState() {
+  if (replay_tap && replay_tap->PlayingBack()) return replay_tap->StateText(String());
   const std::string path = StateFilePath();
   RegularFileStatus status = RegularFileStatus::kMissing;
   String text;
@@ -170,7 +181,7 @@ String gxtkApp::LoadState() {
   } else if (status == RegularFileStatus::kNotRegular) {
     PrintStderr("Zorblat: %s is not a regular file and was not read\n", path.c_str());
   }
-  return text;
+  return replay_tap ? replay_tap->StateText(text) : text;
 }
 String gxtkApp::LoadString(String path) {
   FILE* file = fopenFile(path, String("rb"));

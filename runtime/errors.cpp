@@ -15,6 +15,7 @@ const char* dbg_info;
 String dbg_exstack;
 int dbg_suspend;
 int dbg_stepmode;
+const char* (*dbg_crash_hook)(const char* message, int signal);
 
 namespace {
 
@@ -28,6 +29,17 @@ const char* narrow(const String& text) {
 }
 
 const char* stack_trace() { return ""; }
+
+// The hook runs for the first report only: a runtime error inside it, or the banner
+// repeating after the debugger resumes, must not write it again.
+const char* crash_file;
+bool crash_hooked;
+
+void run_crash_hook(const char* message, int signal) {
+  if (crash_hooked || !dbg_crash_hook) return;
+  crash_hooked = true;
+  crash_file = dbg_crash_hook(message, signal);
+}
 
 }  // namespace
 
@@ -56,9 +68,11 @@ int Error(const String& message) {
 }
 
 void dbg_error(const char* message) {
+  run_crash_hook(message, 0);
   for (;;) {
     Print(String("Corvid Runtime Error : ") + String(message));
     Print(String(stack_trace()));
+    if (crash_file) Print(String("Replay of this game: ") + String(crash_file));
     dbg_stop();
   }
 }
@@ -130,5 +144,6 @@ void sighandler(int signal) {
     case SIGSEGV: text = "Memory access violation"; break;
     default: text = "Unknown signal"; break;
   }
+  run_crash_hook(text, signal);
   dbg_error(text);
 }

@@ -21,3 +21,9 @@ void dbg_stop();
 [[noreturn]] void dbg_throw(const char* text);
 [[noreturn]] void fail(const char* text);
 [[noreturn]] void sighandler(int signal);
+
+// Called once when a runtime error (signal 0) or a fatal signal ends the program,
+// before the banner, by the layer that keeps the game's replay. It returns the file it
+// left for the report (named under the banner), or null. From a signal, only
+// async-signal-safe calls may be made. Null when nobody keeps a replay.
+extern const char* (*dbg_crash_hook)(const char* message, int signal);

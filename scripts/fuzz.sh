@@ -61,6 +61,7 @@ seed() {  # seed <target> <corpus>
         convert -size 9x7 gradient:red-blue -alpha on -interlace PNG "$kind:$corpus/convert-$kind.png" 2> /dev/null || true
       done
       ;;
+    replay_fuzz) cp tests/data/replays/*.replay "$corpus"/ ;;
     string_load_fuzz)
       gather "$corpus" 10 /usr/share/common-licenses -size -20k
       ;;

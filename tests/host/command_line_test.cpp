@@ -98,10 +98,56 @@ TEST(CommandLine, RefusalsSayWhatIsWrong) {
 TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
   std::string usage = UsageText("/opt/bin/zorblat");
   EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;
-  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music", "--verbose"}) {
+  for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music", "--verbose",
+                             "--record", "--replay", "--replay-speed", "--headless"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(UsageText(nullptr).rfind("Usage: zorblat ", 0), 0u);
+}
+
+// Recording and playback: their files, the playback speed (0 = as fast as possible),
+// and the combinations that make no sense, refused with the reason.
+TEST(CommandLine, ReplayOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* record;
+    const char* replay;
+    int speed;
+    bool headless;
+    const char* error;  // empty when the launch runs
+  } cases[] = {
+      {{"--record", "a.replay"}, "a.replay", "", 1, false, ""},
+      {{"--replay", "a.replay"}, "", "a.replay", 1, false, ""},
+      {{"--replay", "a.replay", "--replay-speed", "max", "--headless"}, "", "a.replay", 0, true, ""},
+      {{"--headless", "--replay-speed", "4", "--replay", "a.replay"}, "", "a.replay", 4, true, ""},
+      {{"--replay", "a", "--replay-speed", "1"}, "", "a", 1, false, ""},
+      {{"--replay", "a", "--replay-speed", "10000"}, "", "a", 10000, false, ""},
+      {{"--replay"}, "", "", 1, false, "option '--replay' needs a FILE"},
+      {{"--record", "--music"}, "", "", 1, false, "option '--record' needs a FILE"},
+      {{"--replay", "a", "--replay-speed"}, "", "a", 1, false, "option '--replay-speed' needs a N"},
+      {{"--headless"}, "", "", 1, true, "option '--headless' needs --replay"},
+      {{"--replay-speed", "2"}, "", "", 1, false, "option '--replay-speed' needs --replay"},
+      {{"--record", "a", "--replay", "b"}, "a", "b", 1, false,
+       "options '--record' and '--replay' cannot be given together"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    const LaunchOptions options = Parse(c.args);
+    EXPECT_EQ(options.usageError, c.error) << shown;
+    EXPECT_EQ(options.action, *c.error ? LaunchAction::kBadUsage : LaunchAction::kRun) << shown;
+    EXPECT_EQ(options.recordFile, c.record) << shown;
+    EXPECT_EQ(options.replayFile, c.replay) << shown;
+    EXPECT_EQ(options.replaySpeed, c.speed) << shown;
+    EXPECT_EQ(options.headless, c.headless) << shown;
+  }
+  const std::string speedError = "option '--replay-speed' takes a number of updates per frame (1 to " +
+                                 std::to_string(kMaxReplaySpeed) + ") or 'max', not '";
+  for (const char* speed : {"0", "-1", "10001", "1.5", "fast", "MAX", " 2", "99999999999"}) {
+    const LaunchOptions options = Parse({"--replay", "a", "--replay-speed", speed});
+    EXPECT_EQ(options.action, LaunchAction::kBadUsage) << speed;
+    EXPECT_EQ(options.usageError, speedError + speed + "'") << speed;
+  }
 }
 
 }  // namespace

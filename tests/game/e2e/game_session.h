@@ -81,10 +81,12 @@ class GameSession {
   std::string OpenedFiles();  // the strace log: one line per openat call
   const std::string& dir() const { return dir_; }
 
+  // The generated asset tree sessions use (see above); empty, with *why, when none.
+  static std::string DataDir(std::string* why);
+
  private:
   std::string Display() const { return ":" + std::to_string(display_); }
   std::string Xdotool(const std::vector<std::string>& args);
-  static std::string DataDir(std::string* why);
 
   std::string unavailable_;
   std::string dir_;

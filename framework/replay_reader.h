@@ -1,0 +1,68 @@
+// ReplayReader: reads the bytes ReplayWriter wrote, one record at a time, from memory.
+// Any bytes at all are safe to give it: a file that ends inside the header or a record
+// is "cut short" (as a killed game leaves it); a field that cannot be right (an unknown
+// record kind, a key code beyond the device's, a size of 0) is "damaged", with the
+// byte offset where it was found; a file of another format version is refused before
+// any record is read.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/replay_records.h"
+
+enum class ReplayStatus {
+  kOk,            // a header or record was read
+  kFinished,      // the trailer was read before and nothing follows it
+  kCutShort,      // the bytes end before the trailer
+  kDamaged,       // a field that no writer makes; see Problem()
+  kOtherVersion,  // a replay of another format version
+};
+
+// The largest window side a replay may name; real windows are far smaller.
+constexpr int kReplayMaxSide = 65535;
+
+class ReplayReader {
+ public:
+  ReplayReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  // Call first, once. kOk, kCutShort, kDamaged (not a replay) or kOtherVersion.
+  ReplayStatus ReadHeader(ReplayHeader* header);
+  // The next record: kOk with *record filled (the trailer too, as kind kEnd); after
+  // the trailer kFinished, or kDamaged when bytes follow it; kCutShort when the bytes
+  // end first. Once not kOk, every later call says the same.
+  ReplayStatus Next(ReplayRecord* record);
+
+  // Why the last call did not say kOk, in a few words ("cut short after update 12").
+  const std::string& Problem() const { return problem_; }
+  // Offset of the first byte not yet read; after an error, where it was found.
+  size_t Offset() const { return pos_; }
+  // Complete updates read so far.
+  int64_t Updates() const { return updates_; }
+  uint32_t Version() const { return version_; }
+
+ private:
+  bool Need(size_t n);
+  bool Byte(uint8_t* out);
+  bool Varint(uint64_t* out);
+  bool Signed(int64_t* out);
+  bool SignedInt(int* out);
+  bool Word(uint32_t* out);
+  bool Float(float* out);
+  bool Text(std::string* out);
+  bool Side(int* out);
+  bool Input(ReplayInputDelta* input);
+  bool Damaged(const std::string& why);
+  ReplayStatus Fail(ReplayStatus status);
+
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+  int64_t updates_ = 0;
+  uint32_t version_ = 0;
+  bool cut_ = false;      // a read ran past the end
+  bool damaged_ = false;  // a field was impossible
+  bool ended_ = false;    // the trailer was read
+  ReplayStatus stuck_ = ReplayStatus::kOk;
+  std::string problem_;
+};

@@ -1,0 +1,77 @@
+// Replay files: what one game's run is made of, record by record. A replay holds what
+// the host handed the game (input per update, window size, clock readings, state file
+// texts) in the order the game took it, so the same game can be run again exactly.
+// Layout of the bytes: framework/replay_writer.h; reading them: framework/replay_reader.h.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The first bytes of every replay file.
+constexpr char kReplayMagic[4] = {'Z', 'R', 'P', 'L'};
+// Bumped whenever a record's layout or meaning changes; a reader refuses any other.
+constexpr uint32_t kReplayFormatVersion = 1;
+// A state hash record follows every this many updates, so a replay that goes another
+// way is caught near the update where it did (a second of play).
+constexpr uint32_t kReplayHashEvery = 60;
+
+struct ReplayHeader {
+  std::string gameVersion;  // the game that recorded it, e.g. "1.0.0"; informative only
+  int width = 0;            // window size in pixels when the game was created
+  int height = 0;
+  uint32_t seed = 0;        // random generator state when the game was created
+  // Further settings in force, one "key=value" line each (music=1 ...). Unknown keys
+  // are kept and ignored, so settings can be added without a new format version.
+  std::string settings;
+
+  // The value of key in settings; fallback when the key is absent.
+  std::string Setting(const std::string& key, const std::string& fallback = "") const;
+  void SetSetting(const std::string& key, const std::string& value);
+};
+
+// What the game can read from the input device during one update: the state its
+// device holds once the update's input is gathered.
+struct ReplayInputDelta {
+  std::vector<std::pair<int, int>> keys;  // (key code, new key state) for each change
+  std::vector<int> chars;                 // characters queued for this update
+  bool mouseMoved = false;
+  float mouseX = 0, mouseY = 0;
+  bool joystickChanged = false;
+  int joyPresent = 0;
+  float joy[6] = {};
+};
+
+enum class ReplayKind : uint8_t {
+  kCreate = 1,   // the create hook ran
+  kUpdate,       // an update ran with the input in `input`
+  kRender,       // the render hook ran
+  kSuspend,      // the suspend hook ran
+  kResume,       // the resume hook ran
+  kSize,         // the window size is now width x height (before the next hook)
+  kClock,        // the game read the clock: `value` milliseconds
+  kStateText,    // the game read the state file: `text` (UTF-8)
+  kSaveResult,   // a save of the state file returned `value`
+  kHash,         // after update number `value` (1-based) the state hash was `hash`
+  kEnd,          // the trailer; nothing may follow it
+};
+
+// How a recorded run ended.
+enum class ReplayEnding : uint8_t {
+  kClosed = 0,        // the window was closed or the game stopped normally
+  kRuntimeError = 1,  // a runtime error ended it; `text` holds its message
+  kSignal = 2,        // a fatal signal ended it; `value` holds the signal number
+};
+
+struct ReplayRecord {
+  ReplayKind kind = ReplayKind::kCreate;
+  ReplayInputDelta input;  // kUpdate
+  int width = 0, height = 0;  // kSize
+  int64_t value = 0;       // kClock, kSaveResult, kHash (update), kEnd (updates or signal)
+  uint32_t hash = 0;       // kHash, kEnd (final state hash)
+  std::string text;        // kStateText, kEnd (runtime error message)
+  // kEnd only.
+  ReplayEnding ending = ReplayEnding::kClosed;
+  int64_t updates = 0;     // updates run in the whole recording
+  int score = 0;           // the game's score at the end
+};

@@ -1,0 +1,30 @@
+// Replays as the command line asks for them: every run keeps its replay in memory for a
+// crash report, --record FILE writes it to a file as well, and --replay FILE plays a
+// file through the host instead of taking input (in the real window, or headless).
+#pragma once
+#include "host/command_line.h"
+
+class Window;
+
+// Before start-up. For --replay: reads the file and takes the settings it was recorded
+// with into *options; false, having said why on standard output, when it cannot be
+// played (exit with kReplayUnreadable). Otherwise starts keeping the replay, and for
+// --record opens its file; false, having said why, when that cannot be written.
+bool PrepareReplays(LaunchOptions* options, const char* gameVersion);
+
+// For --replay: makes the recorded window the current one, showing its frames in shown
+// (null when headless). Before start-up, after the real window (if any) is open.
+void InstallReplayWindow(Window* shown);
+
+// The loop entry's part: plays the prepared replay through the host and returns true,
+// or returns false when there is none to play.
+bool PlayPreparedReplay();
+// The loop entry's part after a normal end: the recording's trailer and last flush.
+void FinishRecording();
+
+// Swaps the headless graphics and audio devices (no OpenGL, no OpenAL) into the host
+// and the framework, after start-up made the real ones.
+void InstallHeadlessDevices();
+
+// The exit status the playback ended with (0 when none ran).
+int ReplayExitStatus();

@@ -1,0 +1,304 @@
+// Playing a replay through the host's hooks.
+#include "host/replay_player.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/app.h"
+#include "host/replay_window.h"
+
+namespace {
+
+// One shown frame at normal speed: the game's 60 updates per second.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+const char* KindName(ReplayKind kind) {
+  switch (kind) {
+    case ReplayKind::kCreate: return "the create hook";
+    case ReplayKind::kUpdate: return "an update";
+    case ReplayKind::kRender: return "a render";
+    case ReplayKind::kSuspend: return "the suspend hook";
+    case ReplayKind::kResume: return "the resume hook";
+    case ReplayKind::kSize: return "a window size";
+    case ReplayKind::kClock: return "a clock reading";
+    case ReplayKind::kStateText: return "a state file read";
+    case ReplayKind::kSaveResult: return "a state file save";
+    case ReplayKind::kHash: return "a state hash";
+    case ReplayKind::kEnd: return "the end";
+  }
+  return "an unknown record";
+}
+
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08" PRIx32, value);
+  return text;
+}
+
+}  // namespace
+
+ReplayFile LoadReplayFile(const std::string& path) {
+  ReplayFile file;
+  file.path = path;
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  if (!stream) {
+    file.problem = std::string("cannot be opened: ") + std::strerror(errno);
+    file.ioError = true;
+    return file;
+  }
+  std::vector<uint8_t> bytes;
+  uint8_t block[65536];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, stream)) > 0) {
+    if (bytes.size() + n > static_cast<size_t>(kReplayMaxFileBytes)) {
+      std::fclose(stream);
+      file.problem = "larger than " + std::to_string(kReplayMaxFileBytes) + " bytes";
+      file.ioError = true;
+      return file;
+    }
+    bytes.insert(bytes.end(), block, block + n);
+  }
+  const bool failed = std::ferror(stream);
+  std::fclose(stream);
+  if (failed) {
+    file.problem = "cannot be read";
+    file.ioError = true;
+    return file;
+  }
+  file.bytes = std::move(bytes);
+  ReplayReader reader(file.bytes.data(), file.bytes.size());
+  file.status = reader.ReadHeader(&file.header);
+  file.problem = reader.Problem();
+  return file;
+}
+
+std::string ReplayRefusal(const ReplayFile& file) {
+  const char* kind = file.status == ReplayStatus::kDamaged && !file.ioError ? "damaged: " : "";
+  return "Replay " + file.path + ": " + kind + file.problem;
+}
+
+ReplayPlayer::ReplayPlayer(ReplayFile file)
+    : file_(std::move(file)), reader_(file_.bytes.data(), file_.bytes.size()) {
+  ReplayHeader header;
+  reader_.ReadHeader(&header);
+}
+
+ReplayPlayer::~ReplayPlayer() {
+  if (replay_tap == this) replay_tap = nullptr;
+}
+
+void ReplayPlayer::Diverge(const std::string& why) {
+  if (diverged_) return;
+  diverged_ = true;
+  divergence_ = why;
+}
+
+void ReplayPlayer::Hooked(ReplayKind kind) {
+  if (kind != expected_) {
+    Diverge(std::string("the game ran ") + KindName(kind) + " where the recording has " + KindName(expected_) +
+            " (after update " + std::to_string(updates_) + ")");
+  }
+  hooked_ = true;
+}
+
+void ReplayPlayer::Create(gxtkApp&) { Hooked(ReplayKind::kCreate); }
+
+void ReplayPlayer::Update(gxtkApp& app) {
+  Hooked(ReplayKind::kUpdate);
+  input_.Give(pending_, app.input);
+}
+
+void ReplayPlayer::Render(gxtkApp&) { Hooked(ReplayKind::kRender); }
+void ReplayPlayer::Suspend(gxtkApp&) { Hooked(ReplayKind::kSuspend); }
+void ReplayPlayer::Resume(gxtkApp&) { Hooked(ReplayKind::kResume); }
+
+bool ReplayPlayer::Answer(ReplayKind kind, const char* what, ReplayRecord* record) {
+  if (diverged_ || readFailure_ != ReplayStatus::kOk) return false;
+  const ReplayStatus status = reader_.Next(record);
+  if (status != ReplayStatus::kOk) {
+    readFailure_ = status;
+    return false;
+  }
+  if (record->kind != kind) {
+    Diverge(std::string("at update ") + std::to_string(updates_) + " the game read " + what +
+            " where the recording has " + KindName(record->kind));
+    return false;
+  }
+  return true;
+}
+
+int ReplayPlayer::Clock(int live) {
+  ReplayRecord record;
+  return Answer(ReplayKind::kClock, "the clock", &record) ? static_cast<int>(record.value) : live;
+}
+
+String ReplayPlayer::StateText(const String&) {
+  ReplayRecord record;
+  if (!Answer(ReplayKind::kStateText, "the state file", &record) || record.text.empty()) return String();
+  return String::Load(reinterpret_cast<const unsigned char*>(record.text.data()),
+                      static_cast<int>(record.text.size()));
+}
+
+bool ReplayPlayer::SaveRead(String* text) {
+  ReplayReader ahead = reader_;
+  ReplayRecord record;
+  if (ahead.Next(&record) != ReplayStatus::kOk || record.kind != ReplayKind::kStateText) return false;
+  *text = StateText(String());
+  return true;
+}
+
+int ReplayPlayer::SaveResult(int live) {
+  ReplayRecord record;
+  return Answer(ReplayKind::kSaveResult, "a save's result", &record) ? static_cast<int>(record.value) : live;
+}
+
+int ReplayPlayer::Report(int status, const std::string& text) {
+  report_ = text;
+  std::printf("Replay %s: %s\n", file_.path.c_str(), text.c_str());
+  std::fflush(stdout);
+  return status;
+}
+
+int ReplayPlayer::Finish(const ReplayRecord& end) {
+  const int score = ReplayScore();
+  const uint32_t hash = ReplayStateHash();
+  std::string scoreText = "final score " + std::to_string(score);
+  if (score != end.score) scoreText += " (recorded " + std::to_string(end.score) + ")";
+  if (end.ending != ReplayEnding::kClosed) {
+    // The recording ended in a crash and this playback did not.
+    return Report(kReplayDiffered, scoreText + ", but the recording ended in " +
+                                       (end.ending == ReplayEnding::kSignal ? "a fatal signal" : "a runtime error") +
+                                       " (" + end.text + ") and this playback did not");
+  }
+  if (hash != end.hash || score != end.score) {
+    return Report(kReplayDiffered, scoreText + ", state hash " + Hex(hash) + " differs from the recorded " +
+                                       Hex(end.hash) + " after " + std::to_string(updates_) + " updates");
+  }
+  return Report(kReplayMatched, scoreText + ", state hash " + Hex(hash) + " matched after " +
+                                    std::to_string(updates_) + " updates");
+}
+
+void ReplayPlayer::Pace(ReplayWindow& window, int updatesPerFrame) {
+  if (updatesPerFrame <= 0) {
+    // As fast as possible: a window still shows a frame and takes its events now and
+    // then, so it can be watched and closed.
+    if (!window.Shown()) return;
+    const double now = window.Time();
+    if (now - frameStart_ < kFrameSeconds) return;
+    frameStart_ = now;
+    window.PollEvents();
+    window.presentNext = true;
+    return;
+  }
+  if (++inFrame_ < updatesPerFrame) return;
+  inFrame_ = 0;
+  const double now = window.Time();
+  if (frameStart_ < 0) frameStart_ = now;
+  frameStart_ += kFrameSeconds;
+  if (frameStart_ > now) {
+    window.Sleep(frameStart_ - now);
+  } else {
+    frameStart_ = now;  // behind: no catching up
+  }
+  window.PollEvents();
+  window.presentNext = true;
+}
+
+int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) {
+  replay_tap = this;
+  ReplayRecord record;
+  ReplayStatus status;
+  while ((status = reader_.Next(&record)) == ReplayStatus::kOk) {
+    if (!window.IsOpen()) {
+      return Report(kReplayDiffered, "closed at update " + std::to_string(updates_) + ", before its end");
+    }
+    expected_ = record.kind;
+    hooked_ = false;
+    switch (record.kind) {
+      case ReplayKind::kSize:
+        window.SetSize(record.width, record.height);
+        continue;
+      case ReplayKind::kCreate:
+        app.InvokeOnCreate();
+        break;
+      case ReplayKind::kUpdate:
+        pending_ = record.input;
+        ++updates_;
+        app.InvokeOnUpdate();
+        Pace(window, updatesPerFrame);
+        break;
+      case ReplayKind::kRender:
+        app.InvokeOnRender();
+        break;
+      case ReplayKind::kSuspend:
+        app.InvokeOnSuspend();
+        break;
+      case ReplayKind::kResume:
+        app.InvokeOnResume();
+        break;
+      case ReplayKind::kHash: {
+        const uint32_t hash = ReplayStateHash();
+        if (hash != record.hash) {
+          Diverge("state hash " + Hex(hash) + " where the recording has " + Hex(record.hash) + " after update " +
+                  std::to_string(record.value));
+        }
+        hooked_ = true;
+        break;
+      }
+      case ReplayKind::kEnd: {
+        // Anything after the trailer means the file is not what was recorded.
+        ReplayRecord after;
+        if (reader_.Next(&after) != ReplayStatus::kFinished) {
+          return Report(kReplayUnreadable, "damaged: " + reader_.Problem());
+        }
+        return Finish(record);
+      }
+      default:
+        Diverge(std::string("the recording has ") + KindName(record.kind) + " after update " +
+                std::to_string(updates_) + " that the game did not ask for");
+        hooked_ = true;
+        break;
+    }
+    if (!hooked_) Diverge(std::string("the game did not run ") + KindName(record.kind) + " (after update " +
+                          std::to_string(updates_) + ")");
+    if (readFailure_ != ReplayStatus::kOk) {
+      status = readFailure_;
+      break;
+    }
+    if (diverged_) {
+      return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": " + divergence_ +
+                                         "; score " + std::to_string(ReplayScore()));
+    }
+  }
+  const std::string played = "; played " + std::to_string(updates_) + " updates, score " + std::to_string(ReplayScore());
+  if (status == ReplayStatus::kCutShort) return Report(kReplayUnreadable, reader_.Problem() + played);
+  if (status == ReplayStatus::kFinished) return Report(kReplayUnreadable, "ends without its trailer" + played);
+  return Report(kReplayUnreadable, "damaged: " + reader_.Problem() + played);
+}
+
+const char* ReplayPlayer::Crash(const char* message, int signal) {
+  const int status = Crashed(message, signal);
+  std::fflush(stdout);
+  std::_Exit(status);
+}
+
+int ReplayPlayer::Crashed(const char* message, int signal) {
+  const std::string what = signal ? "fatal signal " + std::to_string(signal) : std::string("runtime error: ") + message;
+  ReplayRecord end;
+  // What the recording did at this point: its trailer follows at once when it crashed here.
+  if (reader_.Next(&end) == ReplayStatus::kOk && end.kind == ReplayKind::kEnd &&
+      end.ending != ReplayEnding::kClosed && end.updates == updates_) {
+    const bool sameError = signal ? end.ending == ReplayEnding::kSignal && end.value == signal
+                                  : end.ending == ReplayEnding::kRuntimeError && end.text == message;
+    const bool sameState = signal || end.hash == ReplayStateHash();
+    if (sameError && sameState) {
+      return Report(kReplayMatched, "ended with the recorded " + what + " at update " + std::to_string(updates_) +
+                                        ", final score " + std::to_string(end.score));
+    }
+  }
+  return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": the game ended with " +
+                                     what + " where the recording did not");
+}

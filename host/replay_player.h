@@ -1,0 +1,88 @@
+// ReplayPlayer: plays a replay file through the host's own hooks, answering every
+// input, size, clock and state file read of the game from the file instead of the
+// devices, and checks the game's state hash where the recording has one. At the end it
+// prints one line naming the file: the final score and whether the hash matched, or
+// where the game went another way, or why the file could not be played to its end.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/replay_reader.h"
+#include "host/replay_input.h"
+#include "host/replay_tap.h"
+
+class ReplayWindow;
+
+// Exit statuses of a playback.
+constexpr int kReplayMatched = 0;     // played to the end, same score and state hash
+constexpr int kReplayDiffered = 1;    // the game went another way (or playback was closed)
+constexpr int kReplayUnreadable = 2;  // another format version, damaged, or cut short
+
+// A replay file read whole, with its header.
+struct ReplayFile {
+  std::string path;
+  std::vector<uint8_t> bytes;
+  ReplayHeader header;
+  ReplayStatus status = ReplayStatus::kDamaged;  // of the header
+  std::string problem;                            // when status is not kOk
+  bool ioError = false;                           // the file could not be read at all
+};
+// Files larger than this are refused unread: an hour of play is a few megabytes.
+constexpr long kReplayMaxFileBytes = 512L << 20;
+ReplayFile LoadReplayFile(const std::string& path);
+// The line for a file whose header cannot be played ("Replay F: damaged: ...").
+std::string ReplayRefusal(const ReplayFile& file);
+
+class ReplayPlayer : public ReplayTap {
+ public:
+  explicit ReplayPlayer(ReplayFile file);
+  ~ReplayPlayer() override;
+
+  // Plays every record; updatesPerFrame 0 = as fast as possible. Prints the outcome
+  // and returns the exit status.
+  int Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame);
+
+  // A runtime error or fatal signal during playback: compares it with how the
+  // recording ended, prints the outcome and returns the exit status.
+  int Crashed(const char* message, int signal);
+
+  int64_t UpdatesPlayed() const { return updates_; }
+  // The outcome as printed, without "Replay FILE: ".
+  const std::string& LastReport() const { return report_; }
+
+  void Create(gxtkApp& app) override;
+  void Update(gxtkApp& app) override;
+  void Render(gxtkApp& app) override;
+  void Suspend(gxtkApp& app) override;
+  void Resume(gxtkApp& app) override;
+  void Updated(gxtkApp&) override {}
+  bool PlayingBack() const override { return true; }
+  int Clock(int live) override;
+  String StateText(const String& live) override;
+  bool SaveRead(String* text) override;
+  int SaveResult(int live) override;
+  const char* Crash(const char* message, int signal) override;
+
+ private:
+  bool Answer(ReplayKind kind, const char* what, ReplayRecord* record);
+  void Diverge(const std::string& why);
+  void Hooked(ReplayKind kind);
+  int Report(int status, const std::string& text);
+  int Finish(const ReplayRecord& end);
+  void Pace(ReplayWindow& window, int updatesPerFrame);
+
+  ReplayFile file_;
+  ReplayReader reader_;
+  ReplayInputState input_;
+  ReplayInputDelta pending_;
+  ReplayKind expected_ = ReplayKind::kCreate;  // the hook the driver is running
+  bool hooked_ = false;                          // that hook reached the tap
+  bool diverged_ = false;
+  std::string divergence_;
+  ReplayStatus readFailure_ = ReplayStatus::kOk;  // of a read inside a hook
+  int64_t updates_ = 0;
+  double frameStart_ = -1;
+  int inFrame_ = 0;
+  std::string report_;
+};

@@ -1,0 +1,168 @@
+// Replays of the real game, recorded and played back in this process on the headless
+// devices with the generated assets: the same game comes out the same; a game that
+// goes another way is caught where it does; a cut file plays as far as it goes; and a
+// runtime error leaves a crash replay that reproduces it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/input.h"
+#include "e2e/game_session.h"
+#include "host/replay_player.h"
+#include "host/replay_tap.h"
+#include "runtime/errors.h"
+#include "support/autoplayer.h"
+#include "support/child_process.h"
+#include "support/headless_game.h"
+#include "support/temp_working_dir.h"
+
+namespace {
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    const std::string data = GameSession::DataDir(&why);
+    if (data.empty()) GTEST_SKIP() << why;
+    std::filesystem::create_directory_symlink(data, "data");
+  }
+
+  // The automatic player for `updates` updates, the window resized at update 200 and
+  // iconified at 300 (the back key then closes the pause menu it comes back with).
+  std::vector<uint8_t> RecordBotGame(int updates, int* score, rt_ZAP_MyApp* (*make)() = nullptr,
+                                     const std::string& crashPath = "") {
+    HeadlessGame game(640, 480, true, crashPath, make);
+    game.Create();
+    AutoPlayer bot(game, 42);
+    for (int u = 0; u < updates; ++u) {
+      if (u == 200) game.Resize(1024, 768);
+      if (u == 300) {
+        bot.ReleaseAll();
+        game.Iconify();
+        game.window.now += 3;
+        game.Restore();
+      }
+      if (u == 340) game.KeyDown(kKeyEscape);
+      if (u == 348) game.KeyUp(kKeyEscape);
+      if (u < 300 || u > 360) bot.Step();
+      game.Frame();
+    }
+    game.Finish();
+    if (score) *score = game.game->f_score;
+    return game.Replay();
+  }
+
+  TempWorkingDir dir;
+};
+
+TEST_F(ReplayTest, ARecordedGamePlaysBackToTheSameScoreAndStateHash) {
+  int score = -1;
+  const std::vector<uint8_t> bytes = RecordBotGame(1500, &score);
+  const PlaybackResult played = PlayHeadless(bytes);
+  EXPECT_EQ(played.status, kReplayMatched) << played.report;
+  EXPECT_EQ(played.updates, 1500);
+  EXPECT_EQ(played.report.rfind("final score " + std::to_string(score) + ", state hash ", 0), 0u) << played.report;
+  EXPECT_NE(played.report.find(" matched after 1500 updates"), std::string::npos) << played.report;
+}
+
+// The same game but for one point more at update 130: the hash after update 180 (the
+// first compared after the change) says so.
+struct OffByOneGame : rt_ZAP_MyApp {
+  int updates = 0;
+  int m_OnUpdate() override {
+    rt_ZAP_MyApp::m_OnUpdate();
+    if (++updates == 130) f_score += 1;
+    return 0;
+  }
+};
+rt_ZAP_MyApp* MakeOffByOneGame() { return gc_new<OffByOneGame>(); }
+
+TEST_F(ReplayTest, AGameThatGoesAnotherWayIsCaughtAtTheNextStateHash) {
+  const std::vector<uint8_t> bytes = RecordBotGame(400, nullptr);
+  const PlaybackResult played = PlayHeadless(bytes, MakeOffByOneGame);
+  EXPECT_EQ(played.status, kReplayDiffered);
+  EXPECT_EQ(played.report.rfind("went another way at update 180: state hash ", 0), 0u) << played.report;
+  EXPECT_EQ(played.updates, 180);
+}
+
+TEST_F(ReplayTest, ACutReplayPlaysUpToItsLastCompleteUpdateAndSaysSo) {
+  const std::vector<uint8_t> bytes = RecordBotGame(400, nullptr);
+  for (size_t keep : {bytes.size() / 3, bytes.size() - 1}) {
+    SCOPED_TRACE("kept " + std::to_string(keep) + " of " + std::to_string(bytes.size()) + " bytes");
+    const PlaybackResult played = PlayHeadless({bytes.begin(), bytes.begin() + keep});
+    EXPECT_EQ(played.status, kReplayUnreadable);
+    EXPECT_EQ(played.report.rfind("cut short after update " + std::to_string(played.updates) + "; played ", 0), 0u)
+        << played.report;
+    EXPECT_GT(played.updates, 0);
+    EXPECT_LE(played.updates, 400);
+  }
+}
+
+// A game left running for days stops being recorded at the recorder's limit, and what
+// was kept plays back as a replay cut short there.
+TEST_F(ReplayTest, ARecordingStopsAtItsLimitAndPlaysBackAsCutShort) {
+  HeadlessGame game(640, 480, false);
+  game.recorder = std::make_unique<ReplayRecorder>(ReplayHeader{}, "", 4000);
+  replay_tap = game.recorder.get();
+  game.Create();
+  AutoPlayer bot(game, 3);
+  for (int u = 0; u < 3000; ++u) {
+    bot.Step();
+    game.Frame();
+  }
+  game.Finish();  // no trailer after the limit
+  const std::vector<uint8_t> bytes = game.Replay();
+  EXPECT_GE(bytes.size(), 4000u);
+  EXPECT_LT(bytes.size(), 4000u + 200);  // the limit and the one record that crossed it
+  EXPECT_LT(game.recorder->UpdatesRecorded(), 3000);
+  const PlaybackResult played = PlayHeadless(bytes);
+  EXPECT_EQ(played.status, kReplayUnreadable);
+  EXPECT_EQ(played.report.rfind("cut short after update ", 0), 0u) << played.report;
+  EXPECT_EQ(played.updates, game.recorder->UpdatesRecorded());
+}
+
+// Stops with a runtime error in its 150th update, as a fault in the game would.
+struct FailingGame : rt_ZAP_MyApp {
+  int updates = 0;
+  int m_OnUpdate() override {
+    rt_ZAP_MyApp::m_OnUpdate();
+    if (++updates == 150) Error(String("boom"));
+    return 0;
+  }
+};
+rt_ZAP_MyApp* MakeFailingGame() { return gc_new<FailingGame>(); }
+
+TEST_F(ReplayTest, ARuntimeErrorLeavesACrashReplayThatReproducesIt) {
+  const std::string crashPath = dir.path() + "/zorblat-crash-test.replay";
+  const ChildResult crashed = RunChild([&] {
+    dbg_crash_hook = ReplayCrashHook;
+    RecordBotGame(300, nullptr, MakeFailingGame, crashPath);
+  });
+  EXPECT_EQ(crashed.status, 255);  // the debugger protocol read end of file
+  EXPECT_NE(crashed.out.find("Corvid Runtime Error : boom\n\nReplay of this game: " + crashPath + "\n"),
+            std::string::npos)
+      << crashed.out;
+  ASSERT_TRUE(std::filesystem::exists(crashPath));
+  const ReplayFile file = LoadReplayFile(crashPath);
+  ASSERT_EQ(file.status, ReplayStatus::kOk) << file.problem;
+
+  // The same game crashes at the same update, and the playback says it matched.
+  const ChildResult again = RunChild([&] {
+    dbg_crash_hook = ReplayCrashHook;
+    PlayHeadless(file.bytes, MakeFailingGame);
+  });
+  EXPECT_EQ(again.status, kReplayMatched) << again.out;
+  EXPECT_NE(again.out.find(": ended with the recorded runtime error: boom at update 150"), std::string::npos)
+      << again.out;
+
+  // A game without the fault plays through and says it did not end the same way.
+  const PlaybackResult fixed = PlayHeadless(file.bytes);
+  EXPECT_EQ(fixed.status, kReplayDiffered);
+  EXPECT_NE(fixed.report.find("the recording ended in a runtime error (boom)"), std::string::npos) << fixed.report;
+  EXPECT_EQ(fixed.updates, 150);
+}
+
+}  // namespace
