@@ -32,7 +32,7 @@ constexpr float kPlayAtLandscape = 0.7f, kPlayAtPortrait = 0.65f;  // play butto
 // Slide vectors (logical pixels per slide step): each part comes in from its own side.
 constexpr float kSkySlideY = 16, kMiddleSlideX = 20, kGroundSlideY = -24;
 constexpr float kLogoSlideY = 12, kPlaySlideY = -12, kHintSlideY = 12;
-constexpr float kPanelSlideX = -4, kSoundSlide = 4, kICadeSlideY = 4, kMakerSlideY = -4;
+constexpr float kPanelSlideX = -4, kSoundSlide = 4, kICadeSlideY = 4, kMakerSlideY = -4, kControlsSlideY = -4;
 
 // Vertical places of logo, hint and play button within [top, bottom].
 struct Column {
@@ -106,6 +106,9 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
     l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize, 0, kSoundSlide};
     top = kMargin + soundSide;
   }
+  // The controls gear in the bottom left corner, like the maker's logo on the right.
+  const float gearX = landscape ? kSoundLeft : kMargin + soundSide / 2;
+  l.controls = {gearX, h - kMargin - soundSide / 2, kSoundSize, 0, kControlsSlideY};
   const float columnRight = l.panelX;
   const float cx = landscape ? std::max(kColumnAt * w, columnLeft + kMargin) : l.panelX / 2;
   const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;
