@@ -102,8 +102,9 @@ int KeyCodeNamed(const std::string& raw) {
   // "pad" then blanks then the button.
   if (name.size() > 3 && name.compare(0, 3, "pad") == 0 && (name[3] == ' ' || name[3] == '\t')) {
     const std::string button = Trimmed(name.substr(3));
+    // By name, or by number for any button (a raw layout knows only numbers).
     for (int n = 0; n < kJoyButtons; ++n) {
-      if (Lower(PadButtonName(n)) == button) return kKeyCodeJoy0 + n;
+      if (Lower(PadButtonName(n)) == button || std::to_string(n) == button) return kKeyCodeJoy0 + n;
     }
     return 0;
   }

@@ -13,7 +13,8 @@ constexpr const char* kPadNamePrefix = "pad ";
 // The stable name, or "" for a code no player can bind (mouse, touches, unknown keys).
 std::string KeyStableName(int code);
 // The code of a stable name, any letter case, blanks between "pad" and the button
-// allowed; 0 when nothing is called that.
+// allowed, and any pad button also by its number ("pad 0" is "pad A"); 0 when nothing
+// is called that.
 int KeyCodeNamed(const std::string& name);
 // The name a player reads: see the top of this file. A gamepad button's is the
 // button alone ("A", "Start").

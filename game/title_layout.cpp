@@ -15,7 +15,7 @@ constexpr float kDesignHeight = 480; // the height the backdrop was painted for
 constexpr float kSkySize = 3, kMiddleSize = 2, kGroundSize = 3;
 constexpr float kDesignWidth = 640;
 constexpr float kGroundRise = 80;    // ground layer centre above the bottom, per unit of size
-constexpr float kSoundSize = 2, kPlaySize = 1.5f;
+constexpr float kSoundSize = 2, kPlaySize = 1.5f, kGearSize = 1.5f;
 constexpr float kBestListTop = 72;   // below the iCade switch
 constexpr float kListGap = 20;       // recent list starts this far below the middle
 constexpr float kListIndent = 20;
@@ -32,7 +32,7 @@ constexpr float kPlayAtLandscape = 0.7f, kPlayAtPortrait = 0.65f;  // play butto
 // Slide vectors (logical pixels per slide step): each part comes in from its own side.
 constexpr float kSkySlideY = 16, kMiddleSlideX = 20, kGroundSlideY = -24;
 constexpr float kLogoSlideY = 12, kPlaySlideY = -12, kHintSlideY = 12;
-constexpr float kPanelSlideX = -4, kSoundSlide = 4, kICadeSlideY = 4, kMakerSlideY = -4, kControlsSlideY = -4;
+constexpr float kPanelSlideX = -4, kSoundSlide = 4, kICadeSlideY = 4, kMakerSlideY = -4;
 
 // Vertical places of logo, hint and play button within [top, bottom].
 struct Column {
@@ -84,6 +84,9 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
   l.panelX = w - kTitlePanelWidth;
   l.panelSlide = kPanelSlideX;
   l.iCade = {w - kICadeInset, kICadeInset, 1, 0, kICadeSlideY};
+  // The controls gear at the panel's top left, on the iCade switch's line.
+  const float gearSide = sizes.icon * kGearSize;
+  l.controls = {l.panelX + kMargin + gearSide / 2, kICadeInset, kGearSize, kPanelSlideX, kICadeSlideY};
   l.listX = l.panelX + kListIndent;
   l.rowHeight = static_cast<int>(sizes.charHeight * kTitleListSize);
   const int room = static_cast<int>((h - kListsBottomRoom) - h * 0.5f);
@@ -106,9 +109,6 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
     l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize, 0, kSoundSlide};
     top = kMargin + soundSide;
   }
-  // The controls gear in the bottom left corner, like the maker's logo on the right.
-  const float gearX = landscape ? kSoundLeft : kMargin + soundSide / 2;
-  l.controls = {gearX, h - kMargin - soundSide / 2, kSoundSize, 0, kControlsSlideY};
   const float columnRight = l.panelX;
   const float cx = landscape ? std::max(kColumnAt * w, columnLeft + kMargin) : l.panelX / 2;
   const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;

@@ -58,7 +58,7 @@ TEST_F(KeyNamesTest, NamesReadInAnyCaseAndUnknownOnesReadAsNoKey) {
   } cases[] = {
       {"w", 'W'},           {" W ", 'W'},         {"SPACE", kKeySpace},      {"esc", kKeyEscape},
       {"f12", kKeyF1 + 11}, {"pad a", kKeyCodeJoy0}, {"Pad\tStart", kKeyCodeJoy0 + 7}, {"pad 20", kKeyCodeJoy0 + 20},
-      {"pad Left", kKeyCodeJoy0 + 8}, {"comma", kKeyComma}, {"F13", 0},          {"pad 32", 0},
+      {"pad Left", kKeyCodeJoy0 + 8}, {"pad 3", kKeyCodeJoy0 + 3}, {"pad 03", 0}, {"comma", kKeyComma}, {"F13", 0},          {"pad 32", 0},
       {"pad", 0},           {"padA", 0},          {"", 0},                   {"WW", 0},
       {",", 0},             {"Escape key", 0},
   };
