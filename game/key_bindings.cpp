@@ -68,8 +68,18 @@ bool Readable(const std::string& line) {
 struct LineBinding {
   std::vector<int> keys;
   int padButton = kNoPadButton;
+  bool padGiven = false;  // a pad item, "pad none" included
   std::string problem;
 };
+
+constexpr const char* kNoPadName = "pad none";
+
+// "pad none", any case, any blanks between the words.
+bool IsNoPad(const std::string& item) {
+  const std::string lower = Lower(item);
+  return lower.size() > 3 && lower.compare(0, 3, "pad") == 0 && (lower[3] == ' ' || lower[3] == '\t') &&
+         Trimmed(lower.substr(3)) == "none";
+}
 
 LineBinding ReadItems(const std::string& value) {
   LineBinding line;
@@ -80,12 +90,13 @@ LineBinding ReadItems(const std::string& value) {
     const std::string item = Trimmed(value.substr(start, comma - start));
     start = comma + 1;
     if (item.empty()) continue;
-    const int code = KeyCodeNamed(item);
-    if (code == kNoKey) {
+    const int code = IsNoPad(item) ? kNoKey : KeyCodeNamed(item);
+    if (IsNoPad(item) || KeyIsPadButton(code)) {
+      if (line.padGiven) line.problem = "more than one pad button";
+      line.padGiven = true;
+      line.padButton = IsNoPad(item) ? kNoPadButton : code - kKeyCodeJoy0;
+    } else if (code == kNoKey) {
       line.problem = "unknown key \"" + item.substr(0, 24) + "\"";
-    } else if (KeyIsPadButton(code)) {
-      if (line.padButton != kNoPadButton) line.problem = "more than one pad button";
-      line.padButton = code - kKeyCodeJoy0;
     } else if (static_cast<int>(line.keys.size()) == kMaxActionKeys) {
       line.problem = "more than " + std::to_string(kMaxActionKeys) + " keys";
     } else if (!Has(line.keys, code)) {
@@ -184,14 +195,14 @@ std::string FormatKeyBindings(const KeyBindings& bindings) {
       "# Zorblat's controls: one line per action, its keys and then its gamepad button.\n"
       "# Letter and sign keys go by their place on a US keyboard (W A S D drive there),\n"
       "# whatever the keyboard layout prints on them; the game shows the layout's names.\n"
-      "# Actions: forward, back, left, right, fire, pause. Example: fire = Space, Z, pad A\n";
+      "# Actions: forward, back, left, right, fire, pause. Example: fire = Space, Z, pad A\n"
+      "# (a line without \"pad\" keeps the default button; \"pad none\" means none).\n";
   for (int a = 0; a < kControlActions; ++a) {
     const ActionBinding& binding = bindings.actions[a];
     std::string items;
     for (int code : KeysOf(binding)) items += (items.empty() ? "" : ", ") + KeyStableName(code);
-    if (binding.padButton != kNoPadButton) {
-      items += (items.empty() ? "" : ", ") + KeyStableName(kKeyCodeJoy0 + binding.padButton);
-    }
+    items += (items.empty() ? "" : ", ") +
+             (binding.padButton == kNoPadButton ? std::string(kNoPadName) : KeyStableName(kKeyCodeJoy0 + binding.padButton));
     text += std::string(kActionInfo[a].name) + " = " + items + "\n";
   }
   return text;
@@ -247,7 +258,8 @@ KeyBindings ParseKeyBindings(const std::string& whole, std::vector<ControlsProbl
         keys.push_back(code);
       }
     }
-    int padButton = read.padButton;
+    // A line without a pad item keeps the action's default button.
+    int padButton = read.padGiven ? read.padButton : DefaultKeyBindings().actions[action].padButton;
     const int padOwner = result.ActionOfPadButton(padButton);
     if (padOwner >= 0 && padOwner != action && given[padOwner]) {
       tell(number, KeyStableName(kKeyCodeJoy0 + padButton) + " already belongs to " + kActionInfo[padOwner].name);

@@ -58,7 +58,8 @@ KeyBindings AssignKey(const KeyBindings& bindings, int action, int place, int co
 KeyBindings AssignPadButton(const KeyBindings& bindings, int action, int button);
 
 // controls.conf: one "action = item, item" line per action; items are stable key names
-// (devices/key_names.h) and at most one "pad <button>"; "#" starts a comment line.
+// (devices/key_names.h) and at most one "pad <button>" or "pad none"; "#" starts a
+// comment line.
 std::string FormatKeyBindings(const KeyBindings& bindings);
 
 // Something in the text that was not used, for the player to be told.
@@ -67,7 +68,8 @@ struct ControlsProblem {
   std::string what;  // "unknown action \"jump\"", "unknown key \"Foo\"" ...
 };
 // The bindings the text gives, starting from the defaults: each line names an action
-// and replaces its keys and button; an action without a line keeps its defaults less
+// and replaces its keys, and its button when the line has a pad item (without one the
+// action keeps its default button); an action without a line keeps its defaults less
 // any key a line took. A line that cannot be read (no "=", an unknown action, an action
 // given twice, an unknown key or button, too many keys or buttons, control bytes) is
 // skipped whole; a key or button that an earlier line already took is left out of the

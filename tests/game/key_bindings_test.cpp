@@ -135,7 +135,7 @@ TEST(ControlsText, RoundTripKeepsEveryBinding) {
   EXPECT_EQ(ParseKeyBindings(text, &problems), b) << text;
   EXPECT_TRUE(problems.empty()) << text;
   EXPECT_NE(text.find("fire = Comma, F5, pad A\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("back = \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("back = pad none\n"), std::string::npos) << text;
   // The defaults too, and an empty file gives them.
   EXPECT_EQ(ParseKeyBindings(FormatKeyBindings(DefaultKeyBindings()), nullptr), DefaultKeyBindings());
   EXPECT_EQ(ParseKeyBindings("", nullptr), DefaultKeyBindings());
@@ -146,13 +146,16 @@ TEST(ControlsText, HandEditedLinesAreReadLeniently) {
       "  # a comment\r\n"
       "\n"
       "FIRE=f ,  space,PAD   b\r\n"  // any case, blanks anywhere, Windows line ends
-      "left = leftbracket, pad 17\n";
+      "left = leftbracket, pad 17\n"
+      "forward = W\n"               // no pad item: the default button stays
+      "back = S, Pad  None\n";      // no button at all
   std::vector<ControlsProblem> problems;
   const KeyBindings b = ParseKeyBindings(text, &problems);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(b.actions[kActionFire], Binding({'F', kKeySpace}, 1));
   EXPECT_EQ(b.actions[kActionLeft], Binding({kKeyLeftBracket}, 17));
-  EXPECT_EQ(b.actions[kActionForward], DefaultKeyBindings().actions[kActionForward]);
+  EXPECT_EQ(b.actions[kActionForward], Binding({'W'}, 9));
+  EXPECT_EQ(b.actions[kActionBack], Binding({'S'}, kNoPadButton));
 }
 
 TEST(ControlsText, DamagedLinesAreSkippedAndNamedTheRestLoads) {
@@ -169,6 +172,7 @@ TEST(ControlsText, DamagedLinesAreSkippedAndNamedTheRestLoads) {
       {"duplicate line", "fire = Q", "fire given twice"},
       {"five keys", "back = A, B, C, D, E", "more than 4 keys"},
       {"two pad buttons", "back = pad A, pad B", "more than one pad button"},
+      {"a button and none", "back = pad none, pad B", "more than one pad button"},
       {"binary garbage", std::string("\x01\xff\xfe=\x7f\x80", 6), "not text"},
       {"a NUL byte", std::string("back = Down\0", 12), "not text"},
   };
@@ -180,7 +184,7 @@ TEST(ControlsText, DamagedLinesAreSkippedAndNamedTheRestLoads) {
     EXPECT_EQ(problems[0].line, 2) << c.what;
     EXPECT_EQ(problems[0].what.rfind(c.problem, 0), 0u) << c.what << ": " << problems[0].what;
     // The good lines around it are used; the skipped one changes nothing.
-    EXPECT_EQ(b.actions[kActionFire], Binding({'X'}, kNoPadButton)) << c.what;
+    EXPECT_EQ(b.actions[kActionFire], Binding({'X'}, 0)) << c.what;
     EXPECT_EQ(b.actions[kActionRight], Binding({'Y'}, 3)) << c.what;
     EXPECT_EQ(b.actions[kActionBack], DefaultKeyBindings().actions[kActionBack]) << c.what;
     ExpectNoDuplicates(b, c.what);
@@ -207,7 +211,7 @@ TEST(ControlsText, OnlyTheFirstPartOfAHugeFileIsRead) {
   text += std::string(kMaxControlsBytes, '#');
   text += "\nleft = Y\n";
   const KeyBindings b = ParseKeyBindings(text, nullptr);
-  EXPECT_EQ(b.actions[kActionFire], Binding({'X'}, kNoPadButton));
+  EXPECT_EQ(b.actions[kActionFire], Binding({'X'}, 0));
   EXPECT_EQ(b.actions[kActionLeft], DefaultKeyBindings().actions[kActionLeft]);
 }
 
