@@ -3,8 +3,10 @@
 // graphics module for the window size.
 #include "game/app.h"
 
+#include "game/controls_file.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
+#include "host/controls_store.h"
 
 namespace {
 
@@ -78,6 +80,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
   for (int k = 0; k < f_scores.Length(); ++k) f_scores[k] = 0;
   f_settings[kSettingSound] = 1;
   m_Load();
+  f_keyBindings = LoadKeyBindingsFile(ControlsFilePath());
 
   for (int k = 0; k < f_sfxChannels.Length(); ++k) f_sfxChannels[k] = k;
   return 0;

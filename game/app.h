@@ -6,6 +6,8 @@
 #include "framework/graphics.h"
 #include "game/constants.h"
 #include "game/controls_hint.h"
+#include "game/controls_screen.h"
+#include "game/key_bindings.h"
 #include "game/missing_data_notice.h"
 #include "host/app_device.h"
 #include "music/player.h"
@@ -78,6 +80,8 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_spawnTimer = 0, f_spawnedOnce = 0, f_shownScore = 0, f_pauseChoice = 0, f_gameOverTime = 0;
   MissingDataNotice f_missingData;  // what the last loading could not load, drawn over every render
   ControlsHint f_controlsHint;  // the controls shown at the start of the run's first game
+  KeyBindings f_keyBindings = DefaultKeyBindings();  // the player's keys behind m_PlayKey
+  ControlsScreen f_controlsScreen;  // the screen that changes them, over the menu or the pause menu
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();

@@ -1,55 +1,84 @@
 // Logical keys: each one answered from the keyboard, joystick 0 and, in iCade mode,
-// from the letters an iCade cabinet types (press and release letters per key). Also
-// the iCade mode switch. A key pressed and released between two updates counts as
-// pressed in the next one, so a quick tap acts once like any press. Relies on the
-// input module only.
+// from the letters an iCade cabinet types (press and release letters per key). The
+// six actions' keys and buttons are the player's bindings (game/key_bindings.h); the
+// stick and the other action keys are fixed. Also the iCade mode switch. A key pressed
+// and released between two updates counts as pressed in the next one, so a quick tap
+// acts once like any press. Relies on the input module only.
+#include "devices/key_names.h"
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"
 
 namespace {
 
-// Joystick 0 directions, past a dead zone, stand in the key rows like key codes.
-enum : int { kStickUp = -1, kStickDown = -2, kStickLeft = -3, kStickRight = -4 };
 constexpr float kDeadZone = 0.4f;
-constexpr int kNoInput = 0;
 
-// One input of a row. Letters are left out in iCade mode: the cabinet's letters
-// arrive as key presses too.
-struct KeyInput {
-  int code;     // program key code, or a kStick value
-  bool letter;
-};
+// Joystick 0's stick, past a dead zone, drives like the d-pad.
+enum class Stick { kNone, kUp, kDown, kLeft, kRight };
 
-struct KeyRow {
-  int key;
-  KeyInput inputs[5];  // ends at the first kNoInput code
-};
+Stick StickOf(int action) {
+  switch (action) {
+    case kActionForward: return Stick::kUp;
+    case kActionBack: return Stick::kDown;
+    case kActionLeft: return Stick::kLeft;
+    case kActionRight: return Stick::kRight;
+    default: return Stick::kNone;
+  }
+}
+
+// Polled, so it can only be held.
+bool StickDown(Stick stick) {
+  switch (stick) {
+    case Stick::kUp: return rt_input_JoyY(0, 0) < -kDeadZone;
+    case Stick::kDown: return rt_input_JoyY(0, 0) > kDeadZone;
+    case Stick::kLeft: return rt_input_JoyX(0, 0) < -kDeadZone;
+    case Stick::kRight: return rt_input_JoyX(0, 0) > kDeadZone;
+    default: return false;
+  }
+}
 
 constexpr int Joy(int button) { return kKeyCodeJoy0 + button; }
 
-constexpr KeyRow kRows[] = {
-    {kPlayKeyUp, {{kKeyUp, false}, {'W', true}, {Joy(9), false}, {kStickUp, false}}},
-    {kPlayKeyLeft, {{kKeyLeft, false}, {'A', true}, {Joy(8), false}, {kStickLeft, false}}},
-    {kPlayKeyRight, {{kKeyRight, false}, {'D', true}, {Joy(10), false}, {kStickRight, false}}},
-    {kPlayKeyDown, {{kKeyDown, false}, {'S', true}, {Joy(11), false}, {kStickDown, false}}},
-    {kPlayKeyFire, {{'Z', true}, {'J', true}, {kKeySpace, false}, {kKeyEnter, false}, {Joy(0), false}}},
-    {kPlayKeyAction2, {{'X', true}, {'K', true}, {kKeyControl, false}, {Joy(1), false}}},
-    {kPlayKeyAction3, {{'C', true}, {'L', true}, {kKeyShift, false}, {Joy(2), false}}},
-    {kPlayKeyAction4, {{'V', true}, {'I', true}, {Joy(3), false}}},
-    {kPlayKeyBack, {{kKeyEscape, false}, {kKeyDelete, false}, {kKeyBackspace, false}, {Joy(7), false}}},
+// The action keys that are no action's: they start a game from the title menu. A key
+// or button the player bound to an action is that action's alone.
+struct FixedRow {
+  int key;
+  int codes[4];  // ends at the first 0
+};
+constexpr FixedRow kFixedRows[] = {
+    {kPlayKeyAction2, {'X', 'K', kKeyControl, Joy(1)}},
+    {kPlayKeyAction3, {'C', 'L', kKeyShift, Joy(2)}},
+    {kPlayKeyAction4, {'V', 'I', Joy(3)}},
 };
 
-// Down now (held), or pressed at all since the last update (held or tapped). The stick
-// is polled, so it can only be held.
-bool InputDown(int code, bool countTaps) {
-  switch (code) {
-    case kStickUp: return rt_input_JoyY(0, 0) < -kDeadZone;
-    case kStickDown: return rt_input_JoyY(0, 0) > kDeadZone;
-    case kStickLeft: return rt_input_JoyX(0, 0) < -kDeadZone;
-    case kStickRight: return rt_input_JoyX(0, 0) > kDeadZone;
-    default: return rt_input_KeyDown(code) != 0 || (countTaps && rt_input_KeyHit(code) != 0);
+// Down now (held), or pressed at all since the last update (held or tapped).
+bool CodeDown(int code, bool countTaps) {
+  return rt_input_KeyDown(code) != 0 || (countTaps && rt_input_KeyHit(code) != 0);
+}
+
+// Letters are left out in iCade mode: the cabinet's letters arrive as key presses too.
+bool Usable(int code) { return !(rt_ZAP_iCadeControls == 1 && KeyIsLetter(code)); }
+
+bool ActionDown(const KeyBindings& bindings, int action, bool countTaps) {
+  const ActionBinding& binding = bindings.actions[action];
+  for (int code : binding.keys) {
+    if (code != kNoKey && Usable(code) && CodeDown(code, countTaps)) return true;
   }
+  if (binding.padButton != kNoPadButton && CodeDown(Joy(binding.padButton), countTaps)) return true;
+  return StickDown(StickOf(action));
+}
+
+bool BoundToAction(const KeyBindings& bindings, int code) {
+  if (KeyIsPadButton(code)) return bindings.ActionOfPadButton(code - kKeyCodeJoy0) >= 0;
+  return bindings.ActionOfKey(code) >= 0;
+}
+
+bool FixedRowDown(const KeyBindings& bindings, const FixedRow& row, bool countTaps) {
+  for (int code : row.codes) {
+    if (code == 0) break;
+    if (Usable(code) && !BoundToAction(bindings, code) && CodeDown(code, countTaps)) return true;
+  }
+  return false;
 }
 
 // iCade letters: a press letter holds its logical key, the release letter lets go.
@@ -67,29 +96,33 @@ constexpr ICadeLetters kICadeLetters[] = {
 
 bool SameLetter(int c, char upper) { return c == upper || c == upper - 'A' + 'a'; }
 
-// The first input of the key's row that is down decides; then the cabinet's entries.
-int LogicalKey(const Array<int>& padKeys, int key, bool countTaps) {
-  const bool iCade = rt_ZAP_iCadeControls == 1;
+// The key's inputs, then the cabinet's entries.
+int LogicalKey(const rt_ZAP_MyApp& game, int key, bool countTaps) {
+  const Array<int>& padKeys = game.f_padKeys;
   auto pad = [&](int entry) { return countTaps ? padKeys[entry] != 0 : padKeys[entry] == kPadHeld; };
-  for (const KeyRow& row : kRows) {
-    if (row.key != key) continue;
-    for (const KeyInput& input : row.inputs) {
-      if (input.code == kNoInput) break;
-      if (iCade && input.letter) continue;
-      if (InputDown(input.code, countTaps)) return 1;
-    }
-    // The cabinet's back buttons hold the entries of its O and L buttons.
-    if (key == kPlayKeyBack) return pad(kPlayKeyCabinetO) || pad(kPlayKeyCabinetL) ? 1 : 0;
-    return pad(key) ? 1 : 0;
+  bool known = false, down = false;
+  for (int action = 0; action < kControlActions; ++action) {
+    if (ActionPlayKey(action) != key) continue;
+    known = true;
+    down = ActionDown(game.f_keyBindings, action, countTaps);
   }
-  return 0;  // no inputs behind this logical key
+  for (const FixedRow& row : kFixedRows) {
+    if (row.key != key) continue;
+    known = true;
+    down = FixedRowDown(game.f_keyBindings, row, countTaps);
+  }
+  if (!known) return 0;  // no inputs behind this logical key
+  if (down) return 1;
+  // The cabinet's back buttons hold the entries of its O and L buttons.
+  if (key == kPlayKeyBack) return pad(kPlayKeyCabinetO) || pad(kPlayKeyCabinetL) ? 1 : 0;
+  return pad(key) ? 1 : 0;
 }
 
 }  // namespace
 
-int rt_ZAP_MyApp::m_PlayKey(int key) { return LogicalKey(f_padKeys, key, true); }
+int rt_ZAP_MyApp::m_PlayKey(int key) { return LogicalKey(*this, key, true); }
 
-int rt_ZAP_MyApp::m_PlayKeyHeld(int key) { return LogicalKey(f_padKeys, key, false); }
+int rt_ZAP_MyApp::m_PlayKeyHeld(int key) { return LogicalKey(*this, key, false); }
 
 int rt_ZAP_MyApp::m_iCade(int mode) {
   if (mode == 1) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "devices/input.h"
+#include "devices/key_names.h"
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"
@@ -19,10 +21,45 @@ constexpr float kBackingAlpha = 0.55f;
 
 }  // namespace
 
-std::vector<std::string> ControlsHintItems(bool gamepad) {
-  if (gamepad) return {"Stick: drive", "A: throw", "Start: pause", "F11: full screen"};
-  return {"Arrows: drive", "Space: throw", "Esc: pause", "Click: go there", "Drag tank: aim", "F11: full screen"};
+std::vector<std::string> ControlsHintItems(bool gamepad, const KeyBindings& bindings) {
+  // An action with nothing bound is left out rather than named "-".
+  std::vector<std::string> items;
+  auto add = [&items](const std::string& name, const char* what) {
+    if (!name.empty()) items.push_back(name + ": " + what);
+  };
+  auto key = [&bindings](int action) {
+    const int code = bindings.actions[action].keys[0];
+    return code == kNoKey ? std::string() : KeyShownName(code);
+  };
+  auto button = [&bindings](int action) {
+    const int n = bindings.actions[action].padButton;
+    return n == kNoPadButton ? std::string() : KeyShownName(kKeyCodeJoy0 + n);
+  };
+  if (gamepad) {
+    items.push_back("Stick: drive");
+    add(button(kActionFire), "throw");
+    add(button(kActionPause), "pause");
+  } else {
+    const int drive[] = {kActionForward, kActionLeft, kActionBack, kActionRight};
+    const int arrows[] = {kKeyUp, kKeyLeft, kKeyDown, kKeyRight};
+    bool onArrows = true;
+    std::string names;
+    for (int i = 0; i < 4; ++i) {
+      onArrows = onArrows && bindings.actions[drive[i]].keys[0] == arrows[i];
+      const std::string name = key(drive[i]);
+      if (!name.empty()) names += (names.empty() ? "" : " ") + name;
+    }
+    add(onArrows ? std::string("Arrows") : names, "drive");
+    add(key(kActionFire), "throw");
+    add(key(kActionPause), "pause");
+    items.push_back("Click: go there");
+    items.push_back("Drag tank: aim");
+  }
+  items.push_back("F11: full screen");
+  return items;
 }
+
+std::vector<std::string> ControlsHintItems(bool gamepad) { return ControlsHintItems(gamepad, DefaultKeyBindings()); }
 
 std::vector<std::string> WrapHintItems(const std::vector<std::string>& items, int maxChars) {
   std::vector<std::string> lines;
@@ -78,7 +115,8 @@ void ZapControlsHintUpdate(rt_ZAP_MyApp* game) {
   const float cw = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]);
   const float ch = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoHeight)]);
   const int maxChars = cw > 0 ? static_cast<int>((w - 16) / cw) : 1;
-  const std::vector<std::string> lines = WrapHintItems(ControlsHintItems(ZapGamepadPresent()), maxChars);
+  const std::vector<std::string> lines =
+      WrapHintItems(ControlsHintItems(ZapGamepadPresent(), game->f_keyBindings), maxChars);
   const float step = ch + 2;
   const float top = h - kHintBottomGap - step * static_cast<float>(lines.size());
 

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/key_bindings.h"
+
 struct rt_ZAP_MyApp;
 
-// Short items ("Arrows: drive", ...) that a layout joins into as many lines as it needs.
+// Short items ("Arrows: drive", ...) that a layout joins into as many lines as it needs,
+// naming the player's keys (or pad buttons) by the names they read on them.
+std::vector<std::string> ControlsHintItems(bool gamepad, const KeyBindings& bindings);
+// The same for the default controls.
 std::vector<std::string> ControlsHintItems(bool gamepad);
 
 // Joins items, in order, into lines of at most maxChars characters (an item longer

@@ -9,6 +9,7 @@
 
 #include "game/app.h"
 #include "game/constants.h"
+#include "game/controls_screen.h"
 #include "game/globals.h"
 #include "game/menu_layout.h"
 #include "game/title_layout.h"
@@ -152,6 +153,26 @@ void MakerLogo(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxO
   }
 }
 
+// The gear opens the controls screen; so do Tab and the pad's Back button.
+void ControlsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_ResetDraw();
+  game->m_SetSize(layout.controls.size);
+  game->m_SetCol(255, 200, 100, 1);
+  const bool pressed = game->m_Button(kImageIcons, SlidX(layout.controls, s), SlidY(layout.controls, s), kControlsFrame) &&
+                       game->f_pointerLatch == 0;
+  game->m_ResetDraw();
+  if (boxOpen || game->f_mode != kModeMenu) return;
+  if (pressed) {
+    game->f_pointerLatch = 1;
+  } else if (game->f_keyLatch == 0 && ZapControlsOpenerPressed(game)) {
+    game->f_keyLatch = 1;
+  } else {
+    return;
+  }
+  ZapOpenControlsScreen(game);
+  game->m_PlaySFX(kSoundConfirm, 1, 1, 0);
+}
+
 }  // namespace
 
 int rt_ZAP_MyApp::m_Menu() {
@@ -188,5 +209,6 @@ int rt_ZAP_MyApp::m_Menu() {
 
   ICadeSwitch(this, layout, s, boxOpen);
   MakerLogo(this, layout, s, boxOpen);
+  ControlsButton(this, layout, s, boxOpen);
   return 0;
 }

@@ -27,7 +27,7 @@ TitleLayout ZapTitleLayout(rt_ZAP_MyApp* game, float width, float height) {
   // The font's character sizes are logical already (they do not follow the asset level).
   sizes.charWidth = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]);
   sizes.charHeight = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoHeight)]);
-  return MakeTitleLayout(width, height, sizes, ControlsHintItems(ZapGamepadPresent()));
+  return MakeTitleLayout(width, height, sizes, ControlsHintItems(ZapGamepadPresent(), game->f_keyBindings));
 }
 
 void ZapDrawMenuHint(rt_ZAP_MyApp* game, const TitleLayout& layout, float slide) {

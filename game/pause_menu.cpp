@@ -12,7 +12,7 @@ namespace {
 constexpr float kBlipVolume = 0.5f;
 constexpr int kSoundModes = 4;  // with music: 0 silent, 1 and 2 effects on, 3 effects off
 
-constexpr int kChoiceQuit = -1, kChoiceResume = 0, kChoiceSound = 1;
+constexpr int kChoiceQuit = -1, kChoiceResume = 0, kChoiceSound = 1, kChoiceControls = 2;
 
 constexpr int kSlideStep = 24;           // pixels per update, in and out
 constexpr int kHiddenOffset = -64;       // the panel's centre line when it is away
@@ -129,6 +129,9 @@ int SoundFrame(const rt_ZAP_MyApp& g) {
   return g.f_settings[kSettingSound] == 0 ? kSoundOffFrame : kSoundOnFrame;
 }
 int QuitFrame(const rt_ZAP_MyApp&) { return kQuitFrame; }
+int ControlsFrame(const rt_ZAP_MyApp&) { return kControlsFrame; }
+// The controls screen takes the place of the menu until it goes back; the game stays paused.
+void OpenControls(rt_ZAP_MyApp& g) { ZapOpenControlsScreen(&g); }
 int ResumeFrame(const rt_ZAP_MyApp&) { return kResumeFrame; }
 
 // With music, a small badge beside the sound button tells the three sounding modes apart.
@@ -141,7 +144,8 @@ void SoundBadge(rt_ZAP_MyApp& g, float x, float y) {
 }
 
 // One button of the panel. Its place is in units of the layout's side-button offsets:
-// column -1, 0 or 1 across, row 0 (the panel's centre line) or 1 (the side buttons' line).
+// column -1, 0 or 1 across, row 0 (the panel's centre line), 1 (the side buttons' line
+// above it) or -1 (the same distance below it).
 struct PauseButton {
   int choice;  // its value in f_pauseChoice while it is highlighted
   int column, row;
@@ -159,6 +163,7 @@ constexpr PauseButton kButtons[] = {
     {kChoiceResume, 0, 0, 50, 50, 250, ResumeFrame, Close, 1.0f, 0.8f, nullptr},
     {kChoiceQuit, -1, 1, 255, 50, 50, QuitFrame, Quit, 0.5f, 0.8f, nullptr},
     {kChoiceSound, 1, 1, 50, 250, 50, SoundFrame, ChangeSoundMode, 1.0f, 1.2f, SoundBadge},
+    {kChoiceControls, 0, -1, 255, 200, 100, ControlsFrame, OpenControls, 1.0f, 1.2f, nullptr},
 };
 
 // The keys that move the highlight, asked in this order, and the way each one points.

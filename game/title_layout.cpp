@@ -15,7 +15,7 @@ constexpr float kDesignHeight = 480; // the height the backdrop was painted for
 constexpr float kSkySize = 3, kMiddleSize = 2, kGroundSize = 3;
 constexpr float kDesignWidth = 640;
 constexpr float kGroundRise = 80;    // ground layer centre above the bottom, per unit of size
-constexpr float kSoundSize = 2, kPlaySize = 1.5f;
+constexpr float kSoundSize = 2, kPlaySize = 1.5f, kGearSize = 1.5f;
 constexpr float kBestListTop = 72;   // below the iCade switch
 constexpr float kListGap = 20;       // recent list starts this far below the middle
 constexpr float kListIndent = 20;
@@ -84,6 +84,9 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
   l.panelX = w - kTitlePanelWidth;
   l.panelSlide = kPanelSlideX;
   l.iCade = {w - kICadeInset, kICadeInset, 1, 0, kICadeSlideY};
+  // The controls gear at the panel's top left, on the iCade switch's line.
+  const float gearSide = sizes.icon * kGearSize;
+  l.controls = {l.panelX + kMargin + gearSide / 2, kICadeInset, kGearSize, kPanelSlideX, kICadeSlideY};
   l.listX = l.panelX + kListIndent;
   l.rowHeight = static_cast<int>(sizes.charHeight * kTitleListSize);
   const int room = static_cast<int>((h - kListsBottomRoom) - h * 0.5f);

@@ -75,13 +75,22 @@ int rt_ZAP_MyApp::m_OnUpdate() {
   if (f_loadStep == 0) {
     switch (f_mode) {
       case kModeMenu:
-        m_Menu();
+        if (f_controlsScreen.open) {
+          ZapControlsScreenUpdate(this);
+        } else {
+          m_Menu();
+        }
         break;
       case kModeBackToMenu:
         m_LoadMenu();
         f_mode = kModeMenu;
         break;
       case kModePlaying:
+        // Opened from the pause menu: the paused game waits under it.
+        if (f_controlsScreen.open) {
+          ZapControlsScreenUpdate(this);
+          break;
+        }
         m_Game();
         m_InGame();
         ZapControlsHintUpdate(this);

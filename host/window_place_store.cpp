@@ -2,33 +2,15 @@
 #include "host/window_place_store.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "host/config_folder.h"
 #include "host/state_file.h"
-#include "platform/install_paths.h"
-
-namespace {
-
-constexpr const char* kConfigSubfolder = "zorblat/";
-
-std::string WithSlash(std::string path) {
-  if (path.empty() || path.back() != '/') path += '/';
-  return path;
-}
-
-}  // namespace
 
 std::string WindowPlacePathFor(bool installed, const char* xdgConfigHome, const char* home) {
-  if (!installed) return kWindowPlaceFileName;
-  // The XDG rules ignore a relative value.
-  if (xdgConfigHome && xdgConfigHome[0] == '/') return WithSlash(xdgConfigHome) + kConfigSubfolder + kWindowPlaceFileName;
-  if (home && home[0] == '/') return WithSlash(home) + ".config/" + kConfigSubfolder + kWindowPlaceFileName;
-  return kWindowPlaceFileName;
+  return ConfigFilePathFor(kWindowPlaceFileName, installed, xdgConfigHome, home);
 }
 
-std::string WindowPlacePath() {
-  return WindowPlacePathFor(RunningFromInstall(), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-}
+std::string WindowPlacePath() { return ConfigFilePath(kWindowPlaceFileName); }
 
 std::optional<WindowPlace> LoadWindowPlace(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "rb");

@@ -98,6 +98,47 @@ TEST_F(ControlsTest, LogicalKeyTableInBothICadeModes) {
   }
 }
 
+// Remapped actions reach the game through the same logical keys: the new inputs work,
+// the old ones no longer do, and the stick stays with the driving keys whatever the
+// player bound. A letter bound to an action is still left out in iCade mode.
+TEST_F(ControlsTest, RemappedBindingsAnswerTheLogicalKeys) {
+  KeyBindings b = DefaultKeyBindings();
+  b = AssignKey(b, kActionFire, kFirstKey, 'F');
+  b = AssignKey(b, kActionFire, kSecondKey, kKeyPageDown);  // Z, J and Enter let go
+  b = AssignKey(b, kActionLeft, kFirstKey, 'X');            // an action-2 key by default
+  b = AssignPadButton(b, kActionPause, 5);
+  game->f_keyBindings = b;
+  struct Case {
+    int code;         // a key code, or 0 for the stick pushed left
+    int logicalKey;   // the key it now holds; -1 none
+    bool letter;
+  };
+  const Case cases[] = {
+      {'F', kPlayKeyFire, true},         {kKeyPageDown, kPlayKeyFire, false}, {kKeySpace, -1, false},
+      {'Z', -1, true},                   {kKeyEnter, -1, false},              {'X', kPlayKeyLeft, true},
+      {kKeyLeft, -1, false},             {Joy(5), kPlayKeyBack, false},       {Joy(7), -1, false},
+      {0, kPlayKeyLeft, false},          {'K', kPlayKeyAction2, true},        {Joy(0), kPlayKeyFire, false},
+  };
+  for (int iCade : {0, 1}) {
+    game->m_iCade(iCade);
+    for (const Case& c : cases) {
+      const std::string what = "code " + std::to_string(c.code) + " iCade " + std::to_string(iCade);
+      if (c.code) {
+        driver.KeyDown(c.code);
+      } else {
+        driver.Joystick(-0.5f, 0);
+        driver.Update();
+      }
+      for (int key : kLogicalKeys) {
+        const int expected = key == c.logicalKey && !(iCade && c.letter) ? 1 : 0;
+        EXPECT_EQ(game->m_PlayKey(key), expected) << what << " asking " << key;
+      }
+      if (c.code) driver.KeyUp(c.code); else driver.Joystick(0, 0);
+      driver.Update();
+    }
+  }
+}
+
 TEST_F(ControlsTest, StickNeedsMoreThanTheDeadZone) {
   driver.Joystick(-0.4f, 0.4f);
   driver.Update();

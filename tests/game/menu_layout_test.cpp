@@ -93,6 +93,7 @@ TEST_F(MenuLayoutTest, PartsKeepApartAndInsideTheWindowAtEveryShape) {
           ImageBox("play button", kImageButtons, 1),
           ImageBox("iCade switch", kImageICade, 0),
           ImageBox("maker's logo", kImageMakerLogo, 0),
+          ImageBox("controls gear", kImageIcons, kControlsFrame),
           TextBox("best list", 255, 200, 100),
           TextBox("recent list", 200, 255, 100),
           TextBox("controls line", 255, 255, 255),

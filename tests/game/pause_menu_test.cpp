@@ -115,6 +115,8 @@ class PauseMenuTest : public OverlayTest {
 
   // Each of kKeyCases in one update with its keys down on a freshly opened menu.
   void CheckKeyCases();
+  // The controls gear drawn at (x, y), by pointer and by fire.
+  void CheckControlsGear(float x, float y);
 
   std::vector<float> BlipRates() {
     std::vector<float> rates;
@@ -255,13 +257,14 @@ struct KeyCase {
 };
 
 // The same in both layouts: the highlight goes to the nearest button the way the arrow
-// points, and up from resume to quit, the button listed first of two equally near.
+// points, and up from resume to quit, the button listed first of two equally near;
+// down from resume to the controls gear below it (choice 2).
 const KeyCase kKeyCases[] = {
     {0, {kKeyRight}, 1, 1, 0, 1, {1.2f}},
     {0, {kKeyLeft}, -1, 1, 0, 1, {0.8f}},
     {0, {kKeyUp}, -1, 1, 0, 1, {0.8f}},
     {0, {kKeyUp, kKeyRight}, -1, 1, 0, 1, {0.8f}},  // up is asked before right
-    {0, {kKeyDown}, 0, 1, 0, 1, {}},
+    {0, {kKeyDown}, 2, 1, 0, 1, {1.2f}},
     {0, {kKeySpace}, 0, -1, 0, 1, {1.0f}},
     {0, {kKeySpace, kKeyRight}, 0, -1, 0, 1, {1.0f}},  // fire is asked first
     {0, {kKeyEscape}, 0, -1, 0, 1, {1.0f}},
@@ -277,6 +280,11 @@ const KeyCase kKeyCases[] = {
     {-1, {kKeyLeft}, -1, 1, 0, 1, {}},
     {-1, {kKeyUp}, -1, 1, 0, 1, {}},
     {-1, {kKeySpace}, -1, -1, 1, 1, {0.5f}},
+    {2, {kKeyUp}, 0, 1, 0, 1, {0.8f}},
+    {2, {kKeyLeft}, -1, 1, 0, 1, {0.8f}},
+    {2, {kKeyRight}, 1, 1, 0, 1, {1.2f}},
+    {2, {kKeyDown}, 2, 1, 0, 1, {}},
+    {2, {kKeyEscape}, 2, -1, 0, 1, {1.0f}},
 };
 
 void PauseMenuTest::CheckKeyCases() {
@@ -397,5 +405,47 @@ TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
   driver.Update();  // the 90th update since the quit
   EXPECT_EQ(game->f_mode, kModeBackToMenu);
 }
+
+void PauseMenuTest::CheckControlsGear(float x, float y) {
+  for (bool byPointer : {true, false}) {
+    SCOPED_TRACE(byPointer ? "pointer" : "fire");
+    Open(byPointer ? 0 : 2);
+    driver.Update();
+    game->sfx.clear();
+    const std::vector<DrawRecord> gear = Find(kImageIcons, kControlsFrame);
+    ASSERT_EQ(gear.size(), 1u);
+    EXPECT_EQ(gear[0].x, x);
+    EXPECT_EQ(gear[0].y, y);
+    EXPECT_EQ(gear[0].a, 2);
+    if (byPointer) {
+      ClickAt(x, y);
+    } else {
+      Keys({kKeySpace});
+    }
+    EXPECT_TRUE(game->f_controlsScreen.open);
+    EXPECT_EQ(BlipRates(), std::vector<float>{1.0f});
+    EXPECT_EQ(game->f_paused, 1);
+    EXPECT_EQ(game->f_pauseDir, 1);  // the menu does not start to close
+
+    // Back from the controls screen (its Esc) to the menu, still paused.
+    driver.Update();
+    driver.KeyDown(kKeyEscape);
+    driver.Update();
+    driver.KeyUp(kKeyEscape);
+    EXPECT_FALSE(game->f_controlsScreen.open);
+    driver.Update();
+    EXPECT_EQ(game->f_paused, 1);
+    EXPECT_EQ(game->f_pauseDir, 1);  // the same Esc did not close the menu too
+    EXPECT_EQ(Find(kImageIcons, kControlsFrame).size(), 1u);
+    game->sfx.clear();
+  }
+}
+
+// The controls gear sits below the resume button as far as the side buttons sit above
+// it, on the bottom strip; pressed or fired on, it opens the controls screen over the
+// still-paused game, and going back from there finds the menu as it was.
+TEST_F(PauseMenuTest, ControlsGearBelowResumeOpensTheControlsScreen) { CheckControlsGear(320, 304); }
+
+TEST_F(PortraitPauseMenuTest, ControlsGearBelowResumeOpensTheControlsScreen) { CheckControlsGear(172.5f, 336); }
 
 }  // namespace
