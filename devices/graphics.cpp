@@ -266,6 +266,7 @@ void gxtkGraphics::FlushBatch() {
     case BATCH_QUADS:
       glDrawElements(GL_TRIANGLES, batchCount * 6, GL_UNSIGNED_SHORT, quadIndexTable);
       ++drawCalls;
+      quadsDrawn += batchCount;
       break;
     case BATCH_FAN:
       glDrawArrays(GL_TRIANGLE_FAN, 0, batchCount);

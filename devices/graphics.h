@@ -56,6 +56,7 @@ struct gxtkGraphics : gxtkObject {
   bool texturingOn = false;   // GL_TEXTURE_2D as last set by this device
   long long drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
   long long textureBinds = 0;  // flushes that sampled another texture than the one before
+  long long quadsDrawn = 0;    // quads drawn so far; for benchmarks
   unsigned lastFlushTexture = 0;  // texture of the last textured flush this frame; 0: none yet
   // Loaded pictures go onto shared pages when set (ZORBLAT_ATLAS=0 clears it); a device
   // option, so that a test can compare both ways or look at a texture of its own.
@@ -246,9 +247,9 @@ inline void gxtkGraphics::AppendSurface(const Matrix& m, bool transformed, gxtkS
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
   const int w = surface->Width(), h = surface->Height();
   PutQuad(v, m, transformed, x, y, x + static_cast<float>(w), y + static_cast<float>(h));
-  const int tx0 = surface->texX, ty0 = surface->texY;
-  gxtk_graphics_detail::PutTexCoords(v, tx0 * surface->uScale, ty0 * surface->vScale, (tx0 + w) * surface->uScale,
-                                     (ty0 + h) * surface->vScale);
+  const int left = surface->texX, top = surface->texY;
+  gxtk_graphics_detail::PutTexCoords(v, left * surface->uScale, top * surface->vScale, (left + w) * surface->uScale,
+                                     (top + h) * surface->vScale);
 }
 
 inline void gxtkGraphics::AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y,

@@ -36,9 +36,9 @@ std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (glGetError() != GL_NO_ERROR) return nullptr;  // the destructor deletes the name
 
-  // The white texel, in a room of its own so that its ring is white too.
-  AtlasPlace white{page, {}};
-  if (!page->packer.Take(1 + 2 * kAtlasPadding, 1 + 2 * kAtlasPadding, &white.room)) return nullptr;
+  // The white texel, below the packer's rows so that it outlives every start-over.
+  static_assert(AtlasPage::kWhiteRoom == 1 + 2 * kAtlasPadding, "the white texel's room holds it and its ring");
+  AtlasPlace white{page, {0, pageSize_ - AtlasPage::kWhiteRoom, AtlasPage::kWhiteRoom, AtlasPage::kWhiteRoom}};
   const unsigned char texel[4] = {255, 255, 255, 255};
   Write(white, 1, 1, texel, 0, 0, 1, 1);
   page->whiteU = (white.room.x + kAtlasPadding + 0.5f) / pageSize_;
@@ -47,8 +47,8 @@ std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
 }
 
 bool TextureAtlas::Add(const unsigned char* rgba, int width, int height, AtlasPlace* out) {
-  const int w = width + 2 * kAtlasPadding, h = height + 2 * kAtlasPadding;
-  if (width <= 0 || height <= 0 || w > pageSize_ || h > pageSize_) return false;
+  const int w = (width + 2 * kAtlasPadding + 1) & ~1, h = (height + 2 * kAtlasPadding + 1) & ~1;
+  if (width <= 0 || height <= 0 || w > pageSize_ || h > pageSize_ - AtlasPage::kWhiteRoom) return false;
   AtlasPlace place;
   for (const auto& page : pages_) {
     if (page->packer.Take(w, h, &place.room)) {

@@ -1,7 +1,7 @@
 // TextureAtlas: the pictures the game loads, packed into a few shared textures (pages),
 // so that consecutive draws of different images need no texture switch. Each image
-// sits one texel inside its room, ringed by copies of its edge texels: a sample that
-// strays past the edge reads what clamp-to-edge on a texture of its own would give.
+// sits inside its room, ringed by copies of its edge texels: a sample that strays past
+// the edge reads what clamp-to-edge on a texture of its own would give.
 // Every page keeps one white texel, so untextured quads can join a page's batch.
 // A page lives as long as the atlas or any surface on it (shared ownership).
 #pragma once
@@ -16,7 +16,9 @@ struct AtlasPage {
   float whiteU = 0, whiteV = 0;  // texture coordinates of the white texel's centre
   AtlasPacker packer;
 
-  explicit AtlasPage(int size) : size(size), packer(size) {}
+  // The white texel and its ring take the bottom rows' first texels; images the rest.
+  explicit AtlasPage(int size) : size(size), packer(size, size - kWhiteRoom) {}
+  static constexpr int kWhiteRoom = 5;
   ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
@@ -29,7 +31,10 @@ struct AtlasPlace {
   AtlasRect room;
 };
 
-constexpr int kAtlasPadding = 1;
+// Two texels of ring, and rooms of even sizes, so every image starts at even texel
+// coordinates: a sample that falls exactly between two texels is settled by rounding
+// half to even, which then picks the same texel of the image as on a texture of its own.
+constexpr int kAtlasPadding = 2;
 // Page side: the level-2 pictures of 1024 x 1024 fit one to a page beside the small ones;
 // larger pictures keep a texture of their own.
 constexpr int kAtlasPageSize = 2048;
