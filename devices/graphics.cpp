@@ -1,10 +1,11 @@
 // gxtkGraphics: batching, per-vertex transform and colour, the flush, the frame bracket
 // and pixel read-back. Matrix and colour changes never flush; a change of primitive kind,
-// surface, blend or scissor does, as do a full batch and the end of the frame.
+// texture, blend or scissor does, as do a full batch and the end of the frame.
 #include "devices/graphics.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,8 @@ gxtkGraphics::gxtkGraphics()
 gxtkSurface* gxtkGraphics::LoadSurface(const String& path) {
   gxtkSurface* surface = gc_new<gxtkSurface>();
   if (!LoadSurface__UNSAFE__(surface, path)) return nullptr;
+  if (!atlas && useAtlas) atlas = std::make_unique<TextureAtlas>(std::min(kAtlasPageSize, MaxTextureSize()));
+  if (useAtlas && surface->JoinAtlas(atlas.get())) return surface;
   return surface->OnUnsafeLoadComplete() ? surface : nullptr;
 }
 
@@ -145,8 +148,28 @@ int gxtkGraphics::DrawPoint(float x, float y) {
   return 0;
 }
 
+// Room for an untextured quad: in the pending quad batch when that is untextured or its
+// texture has a white texel (sampled at every corner, it leaves the colour as it is),
+// otherwise in a new batch on the atlas's home page, or untextured without an atlas.
+gxtkGraphics::Vertex* gxtkGraphics::AppendPlainQuad() {
+  if (batchCount == 0 || batchKind != BATCH_QUADS || batchCount == kMaxQuads ||
+      (batchTextured && batchWhiteU < 0)) {
+    if (batchCount > 0) FlushBatch();
+    StartBatch(BATCH_QUADS, nullptr);
+    if (const AtlasPage* home = atlas ? atlas->HomePage() : nullptr) {
+      batchTextured = true;
+      batchTexture = home->texture;
+      batchWhiteU = home->whiteU;
+      batchWhiteV = home->whiteV;
+    }
+  }
+  Vertex* v = &vertexBuffer[batchCount++ * 4];
+  if (batchTextured) gxtk_graphics_detail::PutTexCoords(v, batchWhiteU, batchWhiteV, batchWhiteU, batchWhiteV);
+  return v;
+}
+
 int gxtkGraphics::DrawRect(float x, float y, float w, float h) {
-  PutQuad(Append(BATCH_QUADS, kMaxQuads, nullptr, 4), CurrentMatrix(), isTransformed, x, y, x + w, y + h);
+  PutQuad(AppendPlainQuad(), CurrentMatrix(), isTransformed, x, y, x + w, y + h);
   return 0;
 }
 
@@ -186,8 +209,7 @@ int OvalSegments(float xr, float yr, bool transformed, float ax, float ay, float
 
 int gxtkGraphics::DrawOval(float x, float y, float w, float h) {
   Flush();
-  batchKind = BATCH_FAN;
-  batchSurface = nullptr;
+  StartBatch(BATCH_FAN, nullptr);
   float xr = w * 0.5f, yr = h * 0.5f;
   float cx = x + xr, cy = y + yr;
   int segs = OvalSegments(xr, yr, isTransformed, ax, ay, bx, by);
@@ -205,8 +227,7 @@ int gxtkGraphics::DrawPoly(Array<float> points) {
   int n = points.Length() / 2;
   if (n < 3 || n > kMaxVertices) return 0;
   Flush();
-  batchKind = BATCH_FAN;
-  batchSurface = nullptr;
+  StartBatch(BATCH_FAN, nullptr);
   const float* xy = points.Data();
   for (int i = 0; i < n; ++i) PutVertex(&vertexBuffer[i], xy[2 * i], xy[2 * i + 1]);
   batchCount = n;
@@ -219,7 +240,7 @@ int gxtkGraphics::DrawPoly(Array<float> points) {
 void gxtkGraphics::FlushBatch() {
   // Texturing is switched only when it changes between batches: toggling it around
   // every draw call makes the GL driver revalidate its state each time.
-  bool textured = batchSurface != nullptr;
+  bool textured = batchTextured;
   if (textured != texturingOn) {
     if (textured) {
       glEnable(GL_TEXTURE_2D);
@@ -228,7 +249,11 @@ void gxtkGraphics::FlushBatch() {
     }
     texturingOn = textured;
   }
-  if (textured) glBindTexture(GL_TEXTURE_2D, batchSurface->texture);
+  if (textured) {
+    glBindTexture(GL_TEXTURE_2D, batchTexture);
+    if (batchTexture != lastFlushTexture) ++textureBinds;
+    lastFlushTexture = batchTexture;
+  }
   switch (batchKind) {
     case BATCH_POINTS:
       glDrawArrays(GL_POINTS, 0, batchCount);
@@ -241,6 +266,7 @@ void gxtkGraphics::FlushBatch() {
     case BATCH_QUADS:
       glDrawElements(GL_TRIANGLES, batchCount * 6, GL_UNSIGNED_SHORT, quadIndexTable);
       ++drawCalls;
+      quadsDrawn += batchCount;
       break;
     case BATCH_FAN:
       glDrawArrays(GL_TRIANGLE_FAN, 0, batchCount);
@@ -283,6 +309,7 @@ void gxtkGraphics::BeginRender() {
   glDisable(GL_TEXTURE_2D);
   texturingOn = false;
   batchCount = 0;
+  lastFlushTexture = 0;
 }
 
 void gxtkGraphics::EndRender() {
@@ -313,6 +340,7 @@ int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, i
   Flush();
   // A rectangle the array does not hold is refused rather than read past its end.
   if (!surface || !RectFitsArray(pixels.Length(), w, h, offset, pitch)) return 0;
+  if (surface->OnAtlas()) return WriteAtlasPixels(surface, pixels, x, y, w, h, offset, pitch);
   std::vector<uint32_t> buffer(static_cast<size_t>(w) * h);
   const int* in = pixels.Data();
   for (int r = 0; r < h; ++r) {
@@ -325,5 +353,29 @@ int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, i
   }
   glBindTexture(GL_TEXTURE_2D, surface->texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer.data());
+  return 0;
+}
+
+int gxtkGraphics::WriteAtlasPixels(gxtkSurface* surface, Array<int> pixels, int x, int y, int w, int h, int offset,
+                                   int pitch) {
+  // Only the image's own rectangle: beyond it lie other images of the page.
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, surface->Width()), y1 = std::min(y + h, surface->Height());
+  if (x0 >= x1 || y0 >= y1) return 0;
+  const int cw = x1 - x0, ch = y1 - y0;
+  std::vector<unsigned char> rgba(static_cast<size_t>(cw) * ch * 4);
+  const int* in = pixels.Data();
+  for (int r = 0; r < ch; ++r) {
+    for (int c = 0; c < cw; ++c) {
+      uint32_t p = static_cast<uint32_t>(in[offset + (r + y0 - y) * pitch + (c + x0 - x)]);
+      uint32_t a = p >> 24;
+      unsigned char* q = &rgba[(static_cast<size_t>(r) * cw + c) * 4];
+      q[0] = static_cast<unsigned char>((p >> 16 & 255) * a / 255);
+      q[1] = static_cast<unsigned char>((p >> 8 & 255) * a / 255);
+      q[2] = static_cast<unsigned char>((p & 255) * a / 255);
+      q[3] = static_cast<unsigned char>(a);
+    }
+  }
+  TextureAtlas::Write(surface->atlasPlace, surface->Width(), surface->Height(), rgba.data(), x0, y0, cw, ch);
   return 0;
 }

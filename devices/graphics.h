@@ -1,11 +1,14 @@
 // gxtkGraphics: the graphics device, a batch renderer over OpenGL 1.x fixed function.
 // Vertices are transformed and coloured on the CPU into one client-side batch inside the
-// object, drawn with one call per batch. Reaches the window only through wnd_current().
+// object, drawn with one call per batch. Loaded pictures share atlas pages, so a batch
+// runs on across images of one page; untextured quads join it through the page's white
+// texel. Reaches the window only through wnd_current().
 #pragma once
 #ifdef __SSE2__
 #include <emmintrin.h>  // the colour packing, four components at once
 #endif
 #include <cstdint>
+#include <memory>
 
 #include "devices/gxtk_object.h"
 #include "devices/surface.h"
@@ -45,8 +48,22 @@ struct gxtkGraphics : gxtkObject {
   int batchKind;   // kind of the pending batch; meaningless while batchCount is 0
   int batchCount;  // primitives pending (vertices for a fan); 0 = empty
   gxtkSurface* batchSurface;  // borrowed, not traced: the batch never outlives a frame
+  // What the pending batch samples: texturing on or off, the texture, and the texture
+  // coordinates of its white texel (-1: none, untextured quads cannot join).
+  bool batchTextured = false;
+  unsigned batchTexture = 0;
+  float batchWhiteU = -1, batchWhiteV = -1;
   bool texturingOn = false;   // GL_TEXTURE_2D as last set by this device
   long long drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
+  long long textureBinds = 0;  // flushes that sampled another texture than the one before
+  long long quadsDrawn = 0;    // quads drawn so far; for benchmarks
+  unsigned lastFlushTexture = 0;  // texture of the last textured flush this frame; 0: none yet
+  // Loaded pictures go onto shared pages when set (ZORBLAT_ATLAS=0 clears it); a device
+  // option, so that a test can compare both ways or look at a texture of its own.
+  bool useAtlas = gxtkAtlasEnabled();
+  // The shared pages; made at the first load that uses them (it asks OpenGL for the
+  // largest texture).
+  std::unique_ptr<TextureAtlas> atlas;
 
   // White, opaque, identity matrix, empty batch.
   gxtkGraphics();
@@ -94,17 +111,24 @@ struct gxtkGraphics : gxtkObject {
   // quad per matrix, the way a rotated or scaled image is drawn.
   void DrawSurfaceThrough(const Matrix& m, gxtkSurface* surface);
   void DrawSurface2Through(const Matrix& m, gxtkSurface* surface, int srcX, int srcY, int srcW, int srcH);
+  // DrawSurface(surface, x, y) and DrawSurface2(surface, x, y, srcX, srcY, srcW, srcH)
+  // through the device's own matrix.
+  void DrawSurfaceAt(gxtkSurface* surface, float x, float y);
+  void DrawSurface2At(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW, int srcH);
 
  private:
   Matrix CurrentMatrix() const { return {ax, ay, bx, by, tx, ty}; }
   void FlushBatch();
   Vertex* Append(int kind, int capacity, gxtkSurface* surface, int verticesPerPrimitive);
+  void StartBatch(int kind, gxtkSurface* surface);
+  Vertex* AppendPlainQuad();
   void PutQuad(Vertex* v, const Matrix& m, bool transformed, float x0, float y0, float x1, float y1);
   void PutVertex(Vertex* v, float x, float y);
   void AppendSurface(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y);
   void AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y, int srcX, int srcY,
                       int srcW, int srcH);
   void UpdatePackedColor();
+  int WriteAtlasPixels(gxtkSurface* surface, Array<int> pixels, int x, int y, int w, int h, int offset, int pitch);
 };
 
 // Segment count of an ellipse with half axes xr, yr drawn through the given matrix
@@ -169,14 +193,23 @@ inline void gxtkGraphics::ChangeColor(float r, float g, float b) {
   if (!same) UpdatePackedColor();
 }
 
+inline void gxtkGraphics::StartBatch(int kind, gxtkSurface* surface) {
+  batchKind = kind;
+  batchSurface = surface;
+  batchTextured = surface != nullptr;
+  batchTexture = surface ? surface->texture : 0;
+  batchWhiteU = surface ? surface->whiteU : -1;
+  batchWhiteV = surface ? surface->whiteV : -1;
+}
+
 // Room for one primitive in the pending batch, starting a new batch when the kind or
-// surface differs or the batch is full.
+// texture differs or the batch is full. Images of one atlas page share a batch.
 inline gxtkGraphics::Vertex* gxtkGraphics::Append(int kind, int capacity, gxtkSurface* surface,
                                                   int verticesPerPrimitive) {
-  if (batchKind != kind || batchCount == capacity || batchSurface != surface) {
+  const bool sameTexture = surface ? batchTextured && batchTexture == surface->texture : !batchTextured;
+  if (batchKind != kind || batchCount == capacity || !sameTexture) {
     if (batchCount > 0) FlushBatch();
-    batchKind = kind;
-    batchSurface = surface;
+    StartBatch(kind, surface);
   }
   return &vertexBuffer[batchCount++ * verticesPerPrimitive];
 }
@@ -208,20 +241,33 @@ inline void gxtkGraphics::PutQuad(Vertex* v, const Matrix& m, bool transformed, 
   v[0].color = v[1].color = v[2].color = v[3].color = color;
 }
 
+// Texture coordinates count from the image's place in its texture (texX, texY), which
+// is (0, 0) for a texture of its own: there they are the products they always were.
 inline void gxtkGraphics::AppendSurface(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y) {
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
-  float w = static_cast<float>(surface->Width());
-  float h = static_cast<float>(surface->Height());
-  PutQuad(v, m, transformed, x, y, x + w, y + h);
-  gxtk_graphics_detail::PutTexCoords(v, 0, 0, w * surface->uScale, h * surface->vScale);
+  const int w = surface->Width(), h = surface->Height();
+  PutQuad(v, m, transformed, x, y, x + static_cast<float>(w), y + static_cast<float>(h));
+  const int left = surface->texX, top = surface->texY;
+  gxtk_graphics_detail::PutTexCoords(v, left * surface->uScale, top * surface->vScale, (left + w) * surface->uScale,
+                                     (top + h) * surface->vScale);
 }
 
 inline void gxtkGraphics::AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y,
                                          int srcX, int srcY, int srcW, int srcH) {
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
   PutQuad(v, m, transformed, x, y, x + srcW, y + srcH);
-  gxtk_graphics_detail::PutTexCoords(v, srcX * surface->uScale, srcY * surface->vScale,
-                                     (srcX + srcW) * surface->uScale, (srcY + srcH) * surface->vScale);
+  const int left = surface->texX + srcX, top = surface->texY + srcY;
+  gxtk_graphics_detail::PutTexCoords(v, left * surface->uScale, top * surface->vScale,
+                                     (left + srcW) * surface->uScale, (top + srcH) * surface->vScale);
+}
+
+inline void gxtkGraphics::DrawSurfaceAt(gxtkSurface* surface, float x, float y) {
+  AppendSurface(CurrentMatrix(), isTransformed, surface, x, y);
+}
+
+inline void gxtkGraphics::DrawSurface2At(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW,
+                                         int srcH) {
+  AppendSurface2(CurrentMatrix(), isTransformed, surface, x, y, srcX, srcY, srcW, srcH);
 }
 
 inline void gxtkGraphics::DrawSurfaceThrough(const Matrix& m, gxtkSurface* surface) {

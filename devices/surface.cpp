@@ -56,7 +56,10 @@ gxtkSurface::gxtkSurface(unsigned char* pixels, int width, int height, int depth
 gxtkSurface::~gxtkSurface() { Discard(); }
 
 int gxtkSurface::Discard() {
-  if (texture != 0) {
+  if (OnAtlas()) {
+    TextureAtlas::Remove(&atlasPlace);  // the page's texture stays: other images use it
+    texture = 0;
+  } else if (texture != 0) {
     glDeleteTextures(1, &texture);
     texture = 0;
   }
@@ -106,6 +109,24 @@ bool gxtkSurface::OnUnsafeLoadComplete() {
   uScale = 1.0f / texWidth;
   vScale = 1.0f / texHeight;
   if (pixels) PngFreePixels(pixels);
+  pixels = nullptr;
+  return true;
+}
+
+bool gxtkSurface::JoinAtlas(TextureAtlas* atlas) {
+  if (!pixels || width <= 0 || height <= 0) return false;
+  FormatForDepth(depth);  // the same end for a channel count the decoder never gives
+  std::vector<unsigned char> rgba = gxtkExpandToRgba(pixels, width * height, depth);
+  Premultiply(rgba.data(), width * height, 4);
+  if (!atlas->Add(rgba.data(), width, height, &atlasPlace)) return false;
+  const AtlasPage& page = *atlasPlace.page;
+  texture = page.texture;
+  texX = atlasPlace.room.x + kAtlasPadding;
+  texY = atlasPlace.room.y + kAtlasPadding;
+  uScale = vScale = 1.0f / page.size;
+  whiteU = page.whiteU;
+  whiteV = page.whiteV;
+  PngFreePixels(pixels);
   pixels = nullptr;
   return true;
 }

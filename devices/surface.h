@@ -1,8 +1,10 @@
-// gxtkSurface: one OpenGL texture holding one decoded image, plus the image loader.
-// Pixels are decoded by the PNG decoder, premultiplied and uploaded once, then freed; the
-// surface keeps only the texture, the image size and the pixel-to-texcoord scales.
+// gxtkSurface: one decoded image in an OpenGL texture, plus the image loader. Pixels are
+// decoded by the PNG decoder, premultiplied and uploaded once, then freed; the surface
+// keeps only the texture, the image size, where the image sits in the texture and the
+// pixel-to-texcoord scales. The texture is the surface's own, or a shared atlas page.
 #pragma once
 #include "devices/gxtk_object.h"
+#include "devices/texture_atlas.h"
 
 struct gxtkSurface : gxtkObject {
   unsigned char* pixels = nullptr;  // decoded rows, depth bytes per pixel; owned, freed after upload
@@ -12,6 +14,11 @@ struct gxtkSurface : gxtkObject {
   unsigned int texture = 0;         // OpenGL texture name, 0 = none; owned
   float uScale = 0;                 // 1 / texture width; image pixel x * uScale = texture u
   float vScale = 0;                 // 1 / texture height
+  int texX = 0;                     // texel of image pixel (0, 0): (texX + x) * uScale = texture u
+  int texY = 0;
+  float whiteU = -1;                // texture coordinates of a white texel of the texture; -1: none
+  float whiteV = -1;
+  AtlasPlace atlasPlace;            // the room on a shared page; no page for a texture of its own
 
   gxtkSurface() {}
   gxtkSurface(unsigned char* pixels, int width, int height, int depth);
@@ -24,6 +31,11 @@ struct gxtkSurface : gxtkObject {
   // Premultiplies the pixels and creates and fills the texture; false when OpenGL
   // refuses both the exact and the power-of-two size.
   virtual bool OnUnsafeLoadComplete();
+
+  // The atlas's way of completing a load: the pixels go onto a shared page and are
+  // freed; false (pixels untouched) when the image does not fit any page.
+  bool JoinAtlas(TextureAtlas* atlas);
+  bool OnAtlas() const { return atlasPlace.page != nullptr; }
 
   // Takes ownership of pixels (released with the decoder's free function).
   void SetData(unsigned char* pixels, int width, int height, int depth);

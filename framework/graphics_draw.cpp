@@ -43,6 +43,16 @@ inline void rt_graphics_DrawFrameThrough(gxtkGraphics* device, const rt_graphics
   }
 }
 
+// The frame with its top-left corner at (x, y) in the device's own matrix, on a plain device.
+inline void rt_graphics_DrawFrameAt(gxtkGraphics* device, rt_graphics_Image* image, rt_graphics_Frame* f, float x,
+                                    float y) {
+  if (image->f_flags & rt_graphics_Image::WholeSurface) {
+    device->DrawSurfaceAt(image->f_surface, x, y);
+  } else {
+    device->DrawSurface2At(image->f_surface, x, y, f->f_left, f->f_top, image->f_width, image->f_height);
+  }
+}
+
 // The general path pushes one matrix around the draw; so much room must be left.
 inline void rt_graphics_CheckPushRoom(const rt_graphics_GraphicsContext* context) {
   if (context->f_stackTop + 6 > rt_graphics_GraphicsContext::kStackFloats) rt_graphics_MatrixStackOverflow();
@@ -104,6 +114,10 @@ int rt_graphics_DrawImage(rt_graphics_Image* image, float x, float y, int frame)
     context->m_Validate();
     rt_graphics_DrawFrame(image, f, 0, 0);
     rt_graphics_PopMatrixOf(context);
+  } else if (plain) {
+    // The identity stays untouched; it is sent only when the device holds another matrix.
+    if (context->f_matrixDirty == 1) context->m_Validate();
+    rt_graphics_DrawFrameAt(plain, image, f, x - image->f_handleX, y - image->f_handleY);
   } else {
     // The identity stays untouched: the device draws the quad untransformed.
     context->m_Validate();

@@ -3,6 +3,7 @@
 #include "gl_fixture.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <GLFW/glfw3.h>
 #include <stb/stb_image_write.h>
 #include <stdlib.h>
@@ -128,9 +129,19 @@ std::string gl_WritePng(const std::string& name, int width, int height, int comp
 }
 
 std::string gl_TextureBytes(unsigned texture, unsigned format, int texWidth, int texHeight, int comp) {
-  std::string bytes(static_cast<size_t>(texWidth) * texHeight * comp, '\0');
   glBindTexture(GL_TEXTURE_2D, texture);
+  // The whole level is read, then cut to the size asked for: a texture larger than
+  // expected (an atlas page, say) must fail the comparison, not overrun the buffer.
+  GLint width = 0, height = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  std::string level(static_cast<size_t>(width) * height * comp, '\0');
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, &bytes[0]);
+  if (!level.empty()) glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, &level[0]);
+  std::string bytes(static_cast<size_t>(texWidth) * texHeight * comp, '\0');
+  for (int y = 0; y < std::min(texHeight, static_cast<int>(height)); ++y) {
+    const size_t row = static_cast<size_t>(std::min(texWidth, static_cast<int>(width))) * comp;
+    bytes.replace(static_cast<size_t>(y) * texWidth * comp, row, level, static_cast<size_t>(y) * width * comp, row);
+  }
   return bytes;
 }

@@ -38,6 +38,7 @@ TEST(Pow2Size, IsTheSmallestPowerOfTwoNotBelow) {
 }
 
 TEST_F(GlTest, LoadedPixelsAreUploadedPremultiplied) {
+  g->useAtlas = false;  // the surface's own texture is what is checked here
   struct FormatCase {
     const char* name;
     int comp;
@@ -103,6 +104,7 @@ TEST_F(GlTest, UnsafeLoadDecodesWithoutUploading) {
 }
 
 TEST_F(GlTest, ImagesDrawPixelForPixelInExactAndPaddedTextures) {
+  g->useAtlas = false;  // the surface's own texture is what is checked here
   struct SizeCase {
     const char* name;
     bool refuseExact;
@@ -169,6 +171,7 @@ TEST_F(GlTest, CreateSurfaceGivesAnRgbaTextureOrNull) {
 }
 
 TEST_F(GlTest, DiscardReleasesWhatTheSurfaceHoldsAndCanRepeat) {
+  g->useAtlas = false;  // the surface's own texture is what is checked here
   std::string path = WriteGradient();
 
   int w, h, depth;
