@@ -2,6 +2,7 @@
 #include "host/startup.h"
 
 #include <csignal>
+#include <functional>
 
 #include "host/roots.h"
 #include "host/app.h"
@@ -30,14 +31,22 @@ void StartRuntime() {
   gc_mark();
 }
 
-void RunGuarded(int argc, char** argv) {
+bool RunCaught(const std::function<void()>& step) {
   try {
-    rt_std_main(argc, argv);
-    if (runner) runner();
+    step();
+    return true;
   } catch (ThrowableObject*) {
     Print(String("Corvid Runtime Error : Uncaught Corvid Exception"));
   } catch (const char*) {
   }
+  return false;
+}
+
+void RunGuarded(int argc, char** argv) {
+  RunCaught([&] {
+    rt_std_main(argc, argv);
+    if (runner) runner();
+  });
 }
 
 int RunApp() {

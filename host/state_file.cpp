@@ -19,6 +19,7 @@
 #include "host/stop_signals.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
+#include "platform/saved_files.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -149,7 +150,9 @@ int SaveStateComposed(const std::function<String(const String& filed)>& compose)
 }
 
 int gxtkApp::SaveState(String state) {
-  return SaveStateComposed([&state](const String&) { return state; });
+  int result = SaveStateComposed([&state](const String&) { return state; });
+  FlushSavedFiles();
+  return result;
 }
 
 String gxtkApp::LoadState() {

@@ -1,0 +1,54 @@
+// Saved games in the browser. The program keeps its state file where an installed game
+// does ($XDG_DATA_HOME/zorblat/), so the page is laid out as an install: the asset tree
+// at /usr/share/zorblat/data (packed by the build), the program at /usr/games/zorblat
+// (what /proc/self/exe names), and XDG_DATA_HOME on an IndexedDB mount. That mount is
+// read in before the program starts and written out after every save
+// (Module.zorblatFlushSaves, called by the program). Storage the browser refuses (a
+// private window, a full disk) costs the saves of this visit only: one console line,
+// and the game plays on from memory.
+var zorblatSaves = '/persist';
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdirTree('/usr/games');
+  FS.writeFile('/usr/games/zorblat', '');
+  FS.symlink('/usr/games/zorblat', '/proc/self/exe');
+  ENV.XDG_DATA_HOME = zorblatSaves;
+  FS.mkdir(zorblatSaves);
+  try {
+    FS.mount(IDBFS, {}, zorblatSaves);
+  } catch (e) {
+    zorblatStorageRefused(e);
+    return;
+  }
+  addRunDependency('zorblat-saves');
+  FS.syncfs(true, function (error) {
+    if (error) zorblatStorageRefused(error);
+    removeRunDependency('zorblat-saves');
+  });
+});
+
+var zorblatStorageSaid = false;
+function zorblatStorageRefused(error) {
+  if (zorblatStorageSaid) return;
+  zorblatStorageSaid = true;
+  console.warn('Zorblat: this browser keeps no saved games here (' + error + '); scores last until the page closes.');
+}
+
+// One flush at a time; saves made meanwhile go out with one more flush after it.
+var zorblatFlushing = false, zorblatFlushAgain = false;
+Module.zorblatFlushSaves = function () {
+  if (zorblatFlushing) {
+    zorblatFlushAgain = true;
+    return;
+  }
+  zorblatFlushing = true;
+  FS.syncfs(false, function (error) {
+    zorblatFlushing = false;
+    if (error) zorblatStorageRefused(error);
+    if (zorblatFlushAgain) {
+      zorblatFlushAgain = false;
+      Module.zorblatFlushSaves();
+    }
+  });
+};
