@@ -146,13 +146,12 @@ int SaveStateComposed(const std::function<String(const String& filed)>& compose)
     result = SaveTextFile(path.c_str(), compose(LoadTextFile(path.c_str())), &error);
   }
   if (result != 0) ReportSaveFailure(path, error);
+  FlushSavedFiles();
   return result;
 }
 
 int gxtkApp::SaveState(String state) {
-  int result = SaveStateComposed([&state](const String&) { return state; });
-  FlushSavedFiles();
-  return result;
+  return SaveStateComposed([&state](const String&) { return state; });
 }
 
 String gxtkApp::LoadState() {
