@@ -92,6 +92,13 @@ async function waitForStored(page, text, seconds) {
   return false;
 }
 
+// What the browser tells a page when its tab is switched away from and back.
+const setHidden = (page, hidden) => page.evaluate((hide) => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
 async function touchDrag(client, from, to, holdMs) {
   const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
   await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
@@ -114,7 +121,8 @@ async function main() {
   const errors = [], lines = [];
   page.on('console', (m) => {
     lines.push(m.text());
-    if (m.type() === 'error') errors.push(m.text());
+    // WebGL's own warnings name a GL call the browser refused: as bad as an error here.
+    if (m.type() === 'error' || /^WebGL: /.test(m.text())) errors.push(m.text());
   });
   page.on('pageerror', (e) => errors.push(String(e)));
 
@@ -161,9 +169,19 @@ async function main() {
   check(driven.pixels > 0 && after < before - 40,
         `a touch drag drives the tank (from ${before.toFixed(0)} to ${after.toFixed(0)} px off the finger)`);
 
-  // Escape pauses; left moves to quit and Space confirms: game over, then the menu.
+  // The page hidden (another tab) suspends the game as iconifying does: shown again,
+  // it waits in the pause menu. Escape resumes it, and Escape pauses it again.
+  await setHidden(page, true);
+  await sleep(500);
+  await setHidden(page, false);
+  check(await shotUntil(page, 10, screens.isPauseMenu) !== null, 'a hidden page comes back paused');
+  await key(page, 'Escape');
+  check(await shotUntil(page, 10, (s) => screens.isPlayfield(s) && !screens.isPauseMenu(s)) !== null,
+        'Escape resumes the game');
   await key(page, 'Escape');
   check(await shotUntil(page, 10, screens.isPauseMenu) !== null, 'Escape opens the pause menu');
+
+  // Left moves to quit and Space confirms: game over, then the menu.
   await key(page, 'ArrowLeft');
   await key(page, 'Space');
   check(await shotUntil(page, 10, screens.isGameOver) !== null, 'quitting shows the game-over overlay');
@@ -185,7 +203,30 @@ async function main() {
         'the score lists are the same after the reload');
   check(await readState(page) === saved, 'the state file is the one saved before the reload');
 
-  check(errors.length === 0, 'no errors on the console' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  // With ?music=1 the song plays on the title menu once the first key press has let the
+  // page sound; without it the menu is silent. (q does nothing on the menu.)
+  for (const music of [true, false]) {
+    await page.goto(url + (music ? '?music=1' : ''));
+    check(await settledMenu(page, 60) !== null, `${music ? 'with' : 'without'} ?music=1 the title menu settles`);
+    // Headless Chromium lets any page sound at once, so the test holds the sound back
+    // itself, as a browser does until a gesture.
+    const soundHeld = await page.evaluate(async () => {
+      await AL.currentCtx.audioCtx.suspend();
+      return AL.currentCtx.audioCtx.state;
+    });
+    check(soundHeld === 'suspended', 'the sound is held back before any key press');
+    await key(page, 'q');
+    const sounding = await page.evaluate(async () => {
+      const running = () => AL.currentCtx.audioCtx.state === 'running';
+      const playing = () => Object.values(AL.currentCtx.sources).some((source) => source.state === 0x1012 /* AL_PLAYING */);
+      for (let i = 0; i < 30 && !(running() && playing()); ++i) await new Promise((done) => setTimeout(done, 100));
+      return { running: running(), playing: playing() };
+    });
+    check(sounding.running, 'a key press lets the page sound');
+    check(sounding.playing === music, `${music ? 'the song plays' : 'nothing plays'} on the title menu`);
+  }
+
+  check(errors.length === 0, 'no errors (nor refused WebGL calls) on the console' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await browser.close();
 }
 
