@@ -39,3 +39,12 @@ foreach(file ${page_files})
   list(APPEND page_outputs ${CMAKE_BINARY_DIR}/${file})
 endforeach()
 add_custom_target(web_page ALL DEPENDS ${page_outputs} ${CMAKE_BINARY_DIR}/zorblat.data)
+
+# The same program with a hook that fills the field, for the browser benchmark
+# (bench/web/page_bench.js); not part of the page.
+add_executable(zorblat_full_load EXCLUDE_FROM_ALL bench/web/full_load_page.cpp)
+target_link_libraries(zorblat_full_load PRIVATE zorblat_core)
+set_target_properties(zorblat_full_load PROPERTIES SUFFIX ".js")
+get_target_property(page_link_options zorblat LINK_OPTIONS)
+target_link_options(zorblat_full_load PRIVATE ${page_link_options})
+set_property(TARGET zorblat_full_load APPEND PROPERTY LINK_DEPENDS ${web_scripts})

@@ -24,10 +24,12 @@ test_packages=(
   clang libclang-rt-14-dev
 )
 
-# The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation), dpkg-dev to
-# unpack Debian's libogg and libvorbis sources for it, npm for the browser test's client.
-web_packages=(emscripten nodejs npm dpkg-dev python3)
+# The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation) and dpkg-dev to
+# unpack Debian's libogg and libvorbis sources for it. Its test runs in Chromium, driven
+# by an npm client; npm comes with some builds of nodejs, and Debian's conflicts with them.
+web_packages=(emscripten nodejs dpkg-dev python3)
 web_test_packages=(chromium)
+if ! command -v npm > /dev/null; then web_test_packages+=(npm); fi
 
 case "${1:-all}" in
   play) packages=("${play_packages[@]}") ;;

@@ -226,6 +226,35 @@ async function main() {
     check(sounding.playing === music, `${music ? 'the song plays' : 'nothing plays'} on the title menu`);
   }
 
+  // A browser that keeps no storage for the page (IndexedDB blocked): one console line
+  // says so, and a whole game is still played and its score shown.
+  const blocked = await browser.newContext({ viewport: { width: 640, height: 480 } });
+  await blocked.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  const noStorage = await blocked.newPage();
+  const storageLines = [];
+  noStorage.on('console', (m) => {
+    if (/keeps no saved games/.test(m.text())) storageLines.push(m.text());
+    if (m.type() === 'error' || /^WebGL: /.test(m.text())) errors.push(m.text());
+  });
+  noStorage.on('pageerror', (e) => errors.push(String(e)));
+  await noStorage.goto(url);
+  const emptyMenu = await settledMenu(noStorage, 60);
+  if (!check(emptyMenu !== null, 'without storage the title menu settles')) throw new Error('no menu');
+  await key(noStorage, 'Space');
+  check(await shotUntil(noStorage, 15, screens.isPlayfield) !== null, 'without storage a game starts');
+  await sleep(1500);
+  await key(noStorage, 'Escape');
+  await shotUntil(noStorage, 10, screens.isPauseMenu);
+  await key(noStorage, 'ArrowLeft');
+  await key(noStorage, 'Space');
+  await shotUntil(noStorage, 20, screens.isGameOver);
+  await shotUntil(noStorage, 20, screens.isTitleMenu);
+  const scoredMenu = await settledMenu(noStorage, 30);
+  check(scoredMenu !== null && screens.recentListChanges(emptyMenu, scoredMenu) === 0 &&
+        (await readState(noStorage)).length > 0, 'without storage the game ends, saves in memory and the menu returns');
+  check(storageLines.length === 1, `one console line says the scores are not kept (${storageLines.length})`);
+  await blocked.close();
+
   check(errors.length === 0, 'no errors (nor refused WebGL calls) on the console' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await browser.close();
 }
