@@ -9,18 +9,35 @@
 var zorblatSaves = '/persist';
 
 Module.preRun = Module.preRun || [];
+var zorblatSavesMounted = false;
+
+// Emscripten's IndexedDB file system aborts the whole program where there is no
+// IndexedDB at all, so it is only mounted where there is one.
+function zorblatHasIndexedDB() {
+  try {
+    return typeof indexedDB !== 'undefined' && !!indexedDB;
+  } catch (e) {  // some browsers throw here when the user blocks site storage
+    return false;
+  }
+}
+
 Module.preRun.push(function () {
   FS.mkdirTree('/usr/games');
   FS.writeFile('/usr/games/zorblat', '');
   FS.symlink('/usr/games/zorblat', '/proc/self/exe');
   ENV.XDG_DATA_HOME = zorblatSaves;
   FS.mkdir(zorblatSaves);
+  if (!zorblatHasIndexedDB()) {
+    zorblatStorageRefused('no IndexedDB');
+    return;
+  }
   try {
     FS.mount(IDBFS, {}, zorblatSaves);
   } catch (e) {
     zorblatStorageRefused(e);
     return;
   }
+  zorblatSavesMounted = true;
   addRunDependency('zorblat-saves');
   FS.syncfs(true, function (error) {
     if (error) zorblatStorageRefused(error);
@@ -38,6 +55,7 @@ function zorblatStorageRefused(error) {
 // One flush at a time; saves made meanwhile go out with one more flush after it.
 var zorblatFlushing = false, zorblatFlushAgain = false;
 Module.zorblatFlushSaves = function () {
+  if (!zorblatSavesMounted) return;
   if (zorblatFlushing) {
     zorblatFlushAgain = true;
     return;
