@@ -1,8 +1,9 @@
 // The web page's program with a bench hook: the page's script calls
 // zorblat_bench_fill() once the title menu shows, which fills the field as full as the
-// game can hold it (bench/full_load.h) and refills it every second, so a browser
+// game can hold it (bench/full_load.h) and refills it after every frame, so a browser
 // benchmark can measure frames under the heaviest play (bench/web/page_bench.js).
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>  // emscripten_request_animation_frame_loop
 
 #include "bench/full_load.h"
 #include "host/app_device.h"
@@ -15,8 +16,10 @@ namespace {
 
 FullLoad* load;
 
-void Refill(void*) {
-  if (load) load->Restore();
+// Runs after the game's own frame callback (registered first), so every frame starts full.
+EM_BOOL Refill(double, void*) {
+  load->Restore();
+  return EM_TRUE;
 }
 
 }  // namespace
@@ -25,7 +28,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorblat_bench_fill() {
   if (load) return;
   load = new FullLoad(static_cast<rt_ZAP_MyApp*>(rt_app_device->f_app));
   load->Fill();
-  emscripten_set_interval(Refill, 1000, nullptr);
+  emscripten_request_animation_frame_loop(Refill, nullptr);
 }
 
 int main(int argc, char** argv) {
