@@ -319,18 +319,22 @@ void gxtkGraphics::EndRender() {
 
 // ---- Pixel transfer ----
 
+// Pixels move through OpenGL as R, G, B, A bytes, the one layout WebGL reads and writes
+// too; the program's ints are 0xAARRGGBB. The swap is its own inverse.
+static uint32_t SwapRedBlue(uint32_t p) { return (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16; }
+
 int gxtkGraphics::ReadPixels(Array<int> pixels, int x, int y, int w, int h, int offset, int pitch) {
   Flush();
   // A rectangle the array cannot hold is refused rather than written past its end.
   if (!RectFitsArray(pixels.Length(), w, h, offset, pitch)) return 0;
   std::vector<uint32_t> buffer(static_cast<size_t>(w) * h);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(x, height - y - h, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer.data());
+  glReadPixels(x, height - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
   int* out = pixels.Data();
   for (int r = 0; r < h; ++r) {
     const uint32_t* row = &buffer[static_cast<size_t>(h - 1 - r) * w];  // OpenGL rows run bottom-up
     int* dest = out + offset + r * pitch;
-    for (int c = 0; c < w; ++c) dest[c] = static_cast<int>(row[c]);
+    for (int c = 0; c < w; ++c) dest[c] = static_cast<int>(SwapRedBlue(row[c]));
   }
   return 0;
 }
@@ -348,11 +352,11 @@ int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, i
       uint32_t p = static_cast<uint32_t>(in[offset + r * pitch + c]);
       uint32_t a = p >> 24;
       uint32_t red = (p >> 16 & 255) * a / 255, green = (p >> 8 & 255) * a / 255, blue = (p & 255) * a / 255;
-      buffer[static_cast<size_t>(r) * w + c] = a << 24 | red << 16 | green << 8 | blue;
+      buffer[static_cast<size_t>(r) * w + c] = SwapRedBlue(a << 24 | red << 16 | green << 8 | blue);
     }
   }
   glBindTexture(GL_TEXTURE_2D, surface->texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
   return 0;
 }
 

@@ -10,7 +10,7 @@ constexpr int kKeyCodeCount = 512;
 constexpr int kKeyCodeMouseLeft = 1;   // mouse button b is kKeyCodeMouseLeft + b
 constexpr int kKeyCodeJoy0 = 256;      // joystick 0 button n is kKeyCodeJoy0 + n
 constexpr int kJoyButtons = 32;        // joystick buttons the device polls
-constexpr int kKeyCodeTouch0 = 384;    // touch i is kKeyCodeTouch0 + i; touch 0 is the left button
+constexpr int kKeyCodeTouch0 = 384;    // touch i (0..kTouchSlots-1) is kKeyCodeTouch0 + i; touch 0 is the left button
 
 // Program key codes of the keyboard, fixed (games store them). Letters and digits are
 // their upper-case character codes ('A'..'Z', '0'..'9'); F1..F12 run on from kKeyF1.

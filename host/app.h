@@ -7,6 +7,8 @@
 #include "devices/input.h"
 #include "runtime/runtime.h"
 
+class Window;
+
 struct gxtkApp : gxtkObject {
   gxtkGraphics* graphics = nullptr;
   gxtkInput* input = nullptr;
@@ -38,8 +40,13 @@ struct gxtkApp : gxtkObject {
   virtual int OnRender() { return 0; }
   virtual int OnLoading() { return 0; }
 
-  // The frame loop; returns when the window has been closed.
+  // The frame loop; returns when the window has been closed. In the browser it hands
+  // the loop to the page's animation frames and returns at once.
   int Run();
+  // Run's common parts: the window callbacks below registered on window, and the
+  // updates that are due now (at most 7, then the backlog is dropped).
+  void ListenTo(Window* window);
+  void RunDueUpdates();
   void InvokeOnCreate();
   void InvokeOnUpdate();
   void InvokeOnRender();
@@ -50,6 +57,7 @@ struct gxtkApp : gxtkObject {
   static void OnKey(int key, int action);
   static void OnChar(int character, int action);
   static void OnMouseButton(int button, int action);
+  static void OnTouch(int slot, int action);
   static void OnWindowSize(int width, int height);
   static void OnWindowRefresh();
 };

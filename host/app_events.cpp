@@ -1,6 +1,7 @@
-// gxtkApp's window callbacks: keys, characters and mouse buttons become input-device
+// gxtkApp's window callbacks: keys, characters, mouse buttons and touches become input-device
 // calls in the program's key codes. They run inside the window's poll and wait.
 #include "host/app.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -39,7 +40,32 @@ void gxtkApp::OnMouseButton(int button, int action) {
   }
 }
 
+// Touch 0 is read as the left mouse button, so a finger works every pointer control;
+// further fingers hold their own touch codes.
+void gxtkApp::OnTouch(int slot, int action) {
+  if (slot < 0 || slot >= kTouchSlots) return;
+  int code = slot == 0 ? kKeyCodeMouseLeft : kKeyCodeTouch0 + slot;
+  if (action == kPress) {
+    app->input->OnKeyDown(code);
+  } else if (action == kRelease) {
+    app->input->OnKeyUp(code);
+  }
+}
+
 // Size changes are noticed by the application comparing the device size each frame.
 void gxtkApp::OnWindowSize(int, int) {}
 
 void gxtkApp::OnWindowRefresh() {}
+
+void gxtkApp::ListenTo(Window* window) {
+  window->SetKeyRepeat(true);
+  window->SetAutoPollEvents(false);
+  WindowCallbacks callbacks;
+  callbacks.key = OnKey;
+  callbacks.character = OnChar;
+  callbacks.size = OnWindowSize;
+  callbacks.refresh = OnWindowRefresh;
+  callbacks.mouseButton = OnMouseButton;
+  callbacks.touch = OnTouch;
+  window->SetCallbacks(callbacks);
+}

@@ -5,26 +5,9 @@
 #include "host/stop_signals.h"
 #include "platform/window.h"
 
-namespace {
-
-// At most this many updates run per rendered frame; a longer backlog is dropped
-// so a slow machine never falls into an ever-growing catch-up.
-constexpr int kMaxCatchUpUpdates = 7;
-
-}  // namespace
-
 int gxtkApp::Run() {
   Window* window = wnd_current();
-  window->SetKeyRepeat(true);
-  window->SetAutoPollEvents(false);
-
-  WindowCallbacks callbacks;
-  callbacks.key = OnKey;
-  callbacks.character = OnChar;
-  callbacks.size = OnWindowSize;
-  callbacks.refresh = OnWindowRefresh;
-  callbacks.mouseButton = OnMouseButton;
-  window->SetCallbacks(callbacks);
+  ListenTo(window);
 
   InvokeOnCreate();
   InvokeOnRender();
@@ -62,12 +45,7 @@ int gxtkApp::Run() {
 
     window->PollEvents();
 
-    for (int i = 0; i < kMaxCatchUpUpdates; ++i) {
-      nextUpdate += updatePeriod;
-      InvokeOnUpdate();
-      if (updateRate == 0 || nextUpdate > window->Time()) break;
-      if (i == kMaxCatchUpUpdates - 1) nextUpdate = window->Time();
-    }
+    RunDueUpdates();
 
     if (!suspended) InvokeOnRender();
   }

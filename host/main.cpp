@@ -1,14 +1,13 @@
 // Process entry: opens the window and the OpenAL device, runs the runtime's start-up
 // and the frame loop, then tears everything down. Exit status 0 after a normal end,
 // -1 when the window cannot be had; a replay played with --replay gives its own status.
-#include <AL/alc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/audio_opening.h"
 #include "host/command_line.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
@@ -19,30 +18,7 @@
 #include "host/window_opening.h"
 #include "runtime/runtime.h"
 
-ALCdevice* alcDevice;    // the playback device; null when opening failed
-ALCcontext* alcContext;  // current on alcDevice; null when creation failed
-
 namespace {
-
-// Sound is optional: each failure is reported and start-up goes on without it.
-void OpenAudio() {
-  alcDevice = alcOpenDevice(nullptr);
-  if (!alcDevice) {
-    std::puts("alcOpenDevice failed");
-    std::fflush(stdout);
-    return;
-  }
-  alcContext = alcCreateContext(alcDevice, nullptr);
-  if (!alcContext) {
-    std::puts("alcCreateContext failed");
-    std::fflush(stdout);
-    return;
-  }
-  if (!alcMakeContextCurrent(alcContext)) {
-    std::puts("alcMakeContextCurrent failed");
-    std::fflush(stdout);
-  }
-}
 
 // Extra gamepad mappings from the option, else the environment. A file that cannot
 // be read or that GLFW refuses is reported, and the built-in mappings stay.

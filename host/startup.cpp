@@ -2,6 +2,7 @@
 #include "host/startup.h"
 
 #include <csignal>
+#include <functional>
 
 #include "host/roots.h"
 #include "host/app.h"
@@ -31,10 +32,10 @@ void StartRuntime() {
   gc_mark();
 }
 
-void RunGuarded(int argc, char** argv) {
+bool RunCaught(const std::function<void()>& step) {
   try {
-    rt_std_main(argc, argv);
-    if (runner) runner();
+    step();
+    return true;
   } catch (ThrowableObject*) {
     const char* message = "Uncaught Corvid Exception";
     // Like any runtime error, it leaves the game's replay for the report.
@@ -43,6 +44,14 @@ void RunGuarded(int argc, char** argv) {
     if (replay) Print(String("Replay of this game: ") + String(replay));
   } catch (const char*) {
   }
+  return false;
+}
+
+void RunGuarded(int argc, char** argv) {
+  RunCaught([&] {
+    rt_std_main(argc, argv);
+    if (runner) runner();
+  });
 }
 
 int RunApp() {

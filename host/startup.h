@@ -2,6 +2,7 @@
 // and rtMain belong to the top layer (game/program.cpp), which knows every module's
 // globals and the game class. The OpenAL device and context belong to main alone.
 #pragma once
+#include <functional>
 
 extern int (*runner)();         // the loop entry; the host stores RunApp here
 
@@ -22,6 +23,10 @@ int RunApp();
 // exception that escapes is reported, an error text from the runtime (already
 // reported) is dropped. Either way it returns, and the caller tears down.
 void RunGuarded(int argc, char** argv);
+
+// The program's one exception scope around step, for RunGuarded and for a loop that
+// runs outside it (the browser's animation frames): false when something escaped.
+bool RunCaught(const std::function<void()>& step);
 
 // Defined by the top layer.
 int rtInit();  // gives every global its start value

@@ -20,6 +20,7 @@
 #include "host/stop_signals.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
+#include "platform/saved_files.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -155,6 +156,7 @@ int SaveStateComposed(const std::function<String(const String& filed)>& compose)
     result = SaveTextFile(path.c_str(), compose(filed), &error);
   }
   if (result != 0) ReportSaveFailure(path, error);
+  FlushSavedFiles();
   return replay_tap ? replay_tap->SaveResult(result) : result;
 }
 

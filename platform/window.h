@@ -3,6 +3,9 @@
 // through this interface, so tests can replace it with a scripted fake.
 #pragma once
 
+// Fingers a window tells apart at once; more are ignored.
+constexpr int kTouchSlots = 10;
+
 // Key codes passed to the key callback are the windowing library's (GLFW 3) codes;
 // the input device translates them to the program's codes.
 struct WindowCallbacks {
@@ -11,6 +14,9 @@ struct WindowCallbacks {
   void (*mouseButton)(int button, int action) = nullptr;  // button 0 left, 1 right, 2 middle
   void (*size)(int width, int height) = nullptr;
   void (*refresh)() = nullptr;
+  // A finger on a touch screen: slot 0.. in the order the fingers came down (a slot is
+  // free again once its finger lifts); action 1 down, 0 up. The pointer follows slot 0.
+  void (*touch)(int slot, int action) = nullptr;
 };
 
 class Window {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zorblat needs: "play" for building and running the game
 # alone (scripts/play.sh), "all" (the default) adds the tests, benchmarks, sanitizers,
-# fuzzing and packaging checks. Skips apt entirely when everything is already installed.
-#   bash scripts/install-packages.sh [play|all]
+# fuzzing and packaging checks; "web" builds the web page (scripts/web.sh) and
+# "web-test" adds the browser its test runs in. Skips apt entirely when everything is
+# already installed.
+#   bash scripts/install-packages.sh [play|all|web|web-test]
 set -euo pipefail
 
 # Building the game and its data, and running it.
@@ -22,10 +24,19 @@ test_packages=(
   clang libclang-rt-14-dev
 )
 
+# The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation) and dpkg-dev to
+# unpack Debian's libogg and libvorbis sources for it. Its test runs in Chromium, driven
+# by an npm client; npm comes with some builds of nodejs, and Debian's conflicts with them.
+web_packages=(emscripten nodejs dpkg-dev python3)
+web_test_packages=(chromium)
+if ! command -v npm > /dev/null; then web_test_packages+=(npm); fi
+
 case "${1:-all}" in
   play) packages=("${play_packages[@]}") ;;
   all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [play|all]" >&2; exit 2 ;;
+  web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
+  web-test) packages=("${play_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
+  *) echo "usage: $0 [play|all|web|web-test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,7 +2,8 @@
 # The whole test suite, as CI runs it: builds everything and runs every test under a
 # virtual X server with OpenAL Soft on a backend that needs no sound card; then the same
 # suite built with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh,
-# failing on any report); then every fuzz target briefly on its corpus (scripts/fuzz.sh).
+# failing on any report); then every fuzz target briefly on its corpus (scripts/fuzz.sh);
+# then the web page built and played in headless Chromium (tests/web/run.sh).
 # Extra arguments go to ctest for the first run only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,3 +19,5 @@ echo "== Sanitized suite"
 bash "$root/scripts/sanitize.sh"
 echo "== Fuzz targets, ${ZORBLAT_FUZZ_SECONDS:-10} s each"
 bash "$root/scripts/fuzz.sh" "${ZORBLAT_FUZZ_SECONDS:-10}"
+echo "== Web page in a browser"
+bash "$root/tests/web/run.sh"

@@ -111,6 +111,31 @@ TEST_F(HostTest, EventsArePolledBeforeTheUpdatesThatSeeThem) {
   EXPECT_EQ(downs, (std::vector<int>{0, 0, 1, 1, 1}));
 }
 
+// A touch screen's fingers: the first is read as the left button (and as touch 0), the
+// second as touch 1, each from the update after it came down until the one after it lifted.
+TEST_F(HostTest, FingersFromTheWindowReachTheInputDeviceAsTouches) {
+  log.onCreate = [] { rt_app_SetUpdateRate(60); };
+  std::vector<int> first, left, second;
+  log.onUpdate = [&] {
+    gxtkInput* input = rt_app_device->InputDevice();
+    first.push_back(input->KeyDown(kKeyCodeTouch0));
+    left.push_back(input->KeyDown(kKeyCodeMouseLeft));
+    second.push_back(input->KeyDown(kKeyCodeTouch0 + 1));
+  };
+  window.Touch(1.5 * kPeriod, 0, 1);
+  window.Touch(2.5 * kPeriod, 1, 1);
+  window.Touch(3.5 * kPeriod, 0, 0);
+  window.Touch(4.5 * kPeriod, 1, 0);
+  window.closeAt = 5.5 * kPeriod;
+  StartApp();
+
+  RunApp();
+
+  EXPECT_EQ(first, (std::vector<int>{0, 1, 1, 0, 0}));
+  EXPECT_EQ(left, first);
+  EXPECT_EQ(second, (std::vector<int>{0, 0, 1, 1, 0}));
+}
+
 class SuspendTest : public HostTest, public ::testing::WithParamInterface<bool> {};
 
 // Restoring with focus resumes at once; restoring without focus waits for it.

@@ -41,6 +41,13 @@ TEST_F(HostTest, WindowEventsReachTheInputDeviceAsProgramKeyCodes) {
       {"other mouse buttons are ignored",
        [] { gxtkApp::OnMouseButton(3, kPress); gxtkApp::OnMouseButton(7, kPress); gxtkApp::OnMouseButton(-1, kPress); },
        {}, {}, {}},
+      {"the first finger is the left button", [] { gxtkApp::OnTouch(0, kPress); }, {1}, {1}, {}},
+      {"a tap between updates still counts", [] { gxtkApp::OnTouch(0, kPress); gxtkApp::OnTouch(0, kRelease); },
+       {}, {1}, {}},
+      {"further fingers hold their touch codes",
+       [] { gxtkApp::OnTouch(1, kPress); gxtkApp::OnTouch(9, kPress); }, {385, 393}, {385, 393}, {}},
+      {"touch slots past the last are ignored",
+       [] { gxtkApp::OnTouch(10, kPress); gxtkApp::OnTouch(-1, kPress); }, {}, {}, {}},
   };
 
   for (const EventCase& c : cases) {

@@ -27,6 +27,12 @@ void FakeWindow::MouseButton(double time, int button, int action) {
   });
 }
 
+void FakeWindow::Touch(double time, int slot, int action) {
+  At(time, [this, slot, action] {
+    if (callbacks.touch) callbacks.touch(slot, action);
+  });
+}
+
 void FakeWindow::Resize(double time, int newWidth, int newHeight) {
   At(time, [this, newWidth, newHeight] {
     width = newWidth;

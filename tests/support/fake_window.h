@@ -42,6 +42,7 @@ class FakeWindow : public Window {
   void Key(double time, int key, int action);
   void Char(double time, int character);
   void MouseButton(double time, int button, int action);
+  void Touch(double time, int slot, int action);
   void Resize(double time, int newWidth, int newHeight);  // also calls the size callback
   void Iconify(double time);           // iconified, loses focus
   void Restore(double time, bool focus);  // no longer iconified; focused if asked

@@ -1,0 +1,27 @@
+// The browser's entry point: the page passes its address options as a command line
+// (?music=1 is --music), then the canvas, the OpenAL context over Web Audio and the
+// runtime start as on the desktop. The frame loop goes on after main returns.
+#include "host/audio_opening.h"
+#include "host/command_line.h"
+#include "host/startup.h"
+#include "platform/web/browser_window.h"
+#include "runtime/runtime.h"
+
+int main(int argc, char** argv) {
+  LaunchOptions options = ParseCommandLine(argc, argv);
+  // A mistyped address option is said and the game starts anyway: a page that stays
+  // blank would tell the player nothing.
+  if (options.action != LaunchAction::kRun) {
+    PrintStderr("zorblat: %s\n", options.usageError.empty() ? "options ignored" : options.usageError.c_str());
+    options = LaunchOptions();
+  }
+  KeepLaunchOptions(options);
+
+  BrowserWindow* window = BrowserWindow::Open();
+  if (!window) fail("glfwOpenWindow failed");
+  wnd_set_current(window);
+
+  OpenAudio();
+  RunGuarded(argc, argv);
+  return 0;
+}

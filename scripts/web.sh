@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the game as a web page into build-web/ (index.html, zorblat.js, zorblat.wasm and
+# the packed asset tree zorblat.data) with Debian's Emscripten, from the same CMake tree
+# and sources as the desktop game, then serves it on this machine and prints its
+# address. The asset tree comes from the desktop build's generator (build/, data/).
+#   bash scripts/web.sh [--build-only] [--port N]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+serve=1
+port="${ZORBLAT_WEB_PORT:-8080}"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) serve=0 ;;
+    --port) port="$2"; shift ;;
+    *) echo "usage: $0 [--build-only] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash scripts/install-packages.sh web
+# Emscripten's JavaScript optimiser finds Debian's acorn only here.
+export NODE_PATH=/usr/share/nodejs
+
+# The asset tree, from the desktop generator (a folder already configured keeps its preset).
+if [ ! -f build/CMakeCache.txt ]; then cmake --preset play > /dev/null; fi
+cmake --build build --target data -j "$(nproc)"
+
+bash scripts/web-vorbis.sh build-web/third_party
+if [ ! -f build-web/build.ninja ]; then
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+fi
+cmake --build build-web -j "$(nproc)"
+
+if [ "$serve" = 0 ]; then exit 0; fi
+echo "Serving the game at http://localhost:$port/ (Ctrl+C stops)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The web page's test in a real browser: builds the page (scripts/web.sh), installs the
+# npm client playwright-core into build-web/node (it drives Debian's Chromium and
+# downloads no browser), serves the page on a free local port and runs page_test.js.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$root"
+
+bash scripts/install-packages.sh web-test
+bash scripts/web.sh --build-only
+
+# The npm client, pinned, beside the page it tests.
+playwright_version=1.66.0
+node_dir="$root/build-web/node"
+if [ "$(node -p "try { require('$node_dir/node_modules/playwright-core/package.json').version } catch (e) { '' }")" \
+     != "$playwright_version" ]; then
+  mkdir -p "$node_dir"
+  npm install --no-audit --no-fund --silent --prefix "$node_dir" "playwright-core@$playwright_version"
+fi
+
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web > build-web/server.log 2>&1 &
+server=$!
+trap 'kill "$server" 2> /dev/null || true' EXIT
+for _ in $(seq 50); do
+  if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2> /dev/null; then break; fi
+  sleep 0.1
+done
+
+ZORBLAT_PLAYWRIGHT="$node_dir/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/"
