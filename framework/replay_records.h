@@ -15,6 +15,9 @@ constexpr uint32_t kReplayFormatVersion = 1;
 // A state hash record follows every this many updates, so a replay that goes another
 // way is caught near the update where it did (a second of play).
 constexpr uint32_t kReplayHashEvery = 60;
+// The setting holding the controls file's text the game started with; absent when
+// there was none to read (the game then starts with its defaults).
+constexpr const char* kReplayControlsSetting = "controls";
 
 struct ReplayHeader {
   std::string gameVersion;  // the game that recorded it, e.g. "1.0.0"; informative only
@@ -22,7 +25,8 @@ struct ReplayHeader {
   int height = 0;
   uint32_t seed = 0;        // random generator state when the game was created
   // Further settings in force, one "key=value" line each (music=1 ...). Unknown keys
-  // are kept and ignored, so settings can be added without a new format version.
+  // are kept and ignored, so settings can be added without a new format version. A
+  // value's backslashes, line feeds and carriage returns are written \\, \n and \r.
   std::string settings;
 
   // The value of key in settings; fallback when the key is absent.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/app.h"
+#include "host/controls_store.h"
 #include "host/replay_window.h"
 
 namespace {
@@ -84,10 +85,13 @@ ReplayPlayer::ReplayPlayer(ReplayFile file)
     : file_(std::move(file)), reader_(file_.bytes.data(), file_.bytes.size()) {
   ReplayHeader header;
   reader_.ReadHeader(&header);
+  // The recorded controls, not the player's file, and the file left alone.
+  PlayControlsText(file_.header.Setting(kReplayControlsSetting));
 }
 
 ReplayPlayer::~ReplayPlayer() {
   if (replay_tap == this) replay_tap = nullptr;
+  EndControlsPlayback();
 }
 
 void ReplayPlayer::Diverge(const std::string& why) {

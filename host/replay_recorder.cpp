@@ -10,6 +10,7 @@
 
 #include "framework/random.h"
 #include "host/app.h"
+#include "host/controls_store.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -55,6 +56,7 @@ ReplayRecorder::ReplayRecorder(ReplayHeader header, std::string crashPath, size_
 ReplayRecorder::~ReplayRecorder() {
   if (replay_tap == this) replay_tap = nullptr;
   if (file_) std::fclose(file_);
+  if (created_) DropControlsHandOver();
 }
 
 bool ReplayRecorder::RecordTo(const std::string& file, std::string* error) {
@@ -111,6 +113,11 @@ void ReplayRecorder::Create(gxtkApp& app) {
   header_.width = width_ = app.graphics->width;
   header_.height = height_ = app.graphics->height;
   header_.seed = static_cast<uint32_t>(rt_random_Seed);
+  // The controls the game is about to load. Remapping later is driven by recorded
+  // input, so only the start needs keeping; absent means the file gave none.
+  RegularFile controls = LoadControlsText(ControlsFilePath(), kControlsKeptBytes);
+  if (controls.status == RegularFileStatus::kRead) header_.SetSetting(kReplayControlsSetting, controls.bytes);
+  HandOverControlsRead(std::move(controls));
   writer_.Header(header_);
   Simple(ReplayKind::kCreate);
   Flush();

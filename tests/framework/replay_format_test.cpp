@@ -3,6 +3,7 @@
 // as damaged or of another version, with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -181,6 +182,26 @@ TEST(ReplayFormat, ASettingSetAgainReplacesItsValue) {
   EXPECT_EQ(header.Setting("music"), "1");
   EXPECT_EQ(header.Setting("musical"), "7");
   EXPECT_EQ(header.Setting("musi"), "");
+}
+
+// A value holding lines (a whole controls file) stays one setting and comes back byte
+// for byte, leaving the settings around it as they were.
+TEST(ReplayFormat, ASettingsValueKeepsItsLinesAndBackslashes) {
+  const std::string values[] = {"", "a\nb", "fire = F\nforward = Up\n", "\\n is not a line", "\r\n\\", "ends in \\",
+                                "x=y\nmusic=0"};
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value);
+    ReplayHeader header = SampleHeader();
+    header.SetSetting("controls", value);
+    header.SetSetting("speed", "2");
+    const ReadBack back = ReadAll(Write(header, {Kind(ReplayKind::kCreate)}));
+    ASSERT_EQ(back.headerStatus, ReplayStatus::kOk) << back.problem;
+    EXPECT_EQ(back.header.Setting("controls", "absent"), value);
+    EXPECT_EQ(back.header.Setting("music"), "1");
+    EXPECT_EQ(back.header.Setting("speed"), "2");
+    EXPECT_EQ(back.header.Setting("keys.fire"), "32");
+    EXPECT_EQ(std::count(back.header.settings.begin(), back.header.settings.end(), '\n'), 4);
+  }
 }
 
 // A killed game leaves any prefix; every one reads as cut short (or, once the trailer

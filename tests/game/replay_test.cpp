@@ -1,16 +1,25 @@
 // Replays of the real game, recorded and played back in this process on the headless
 // devices with the generated assets: the same game comes out the same; a game that
 // goes another way is caught where it does; a cut file plays as far as it goes; and a
-// runtime error leaves a crash replay that reproduces it.
+// runtime error leaves a crash replay that reproduces it. A game on remapped controls
+// plays back on the controls it was recorded with, whatever controls.conf says, and
+// never writes that file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devices/input.h"
 #include "e2e/game_session.h"
+#include "framework/replay_reader.h"
+#include "framework/replay_writer.h"
+#include "game/key_bindings.h"
+#include "host/controls_store.h"
 #include "host/replay_player.h"
 #include "host/replay_tap.h"
 #include "runtime/errors.h"
@@ -20,6 +29,54 @@
 #include "support/temp_working_dir.h"
 
 namespace {
+
+// controls.conf in the working directory: its text, or nothing when there is no file.
+std::optional<std::string> ControlsFile() {
+  std::ifstream in(kControlsFileName, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutControlsFile(const std::optional<std::string>& text) {
+  std::filesystem::remove(kControlsFileName);
+  if (text) std::ofstream(kControlsFileName, std::ios::binary) << *text;
+}
+
+// The bot's hands with its throw key moved from Space to F.
+class FireOnF : public PlayerPort {
+ public:
+  explicit FireOnF(HeadlessGame& game) : game_(game) {}
+  rt_ZAP_MyApp* Game() override { return game_.Game(); }
+  void KeyDown(int key) override { game_.KeyDown(key == kKeySpace ? 'F' : key); }
+  void KeyUp(int key) override { game_.KeyUp(key == kKeySpace ? 'F' : key); }
+  void MouseMove(int x, int y) override { game_.MouseMove(x, y); }
+  void MouseDown() override { game_.MouseDown(); }
+  void MouseUp() override { game_.MouseUp(); }
+
+ private:
+  HeadlessGame& game_;
+};
+
+// The same replay with its header's settings replaced.
+std::vector<uint8_t> WithSettings(const std::vector<uint8_t>& bytes, const std::string& settings) {
+  ReplayReader reader(bytes.data(), bytes.size());
+  ReplayHeader header;
+  EXPECT_EQ(reader.ReadHeader(&header), ReplayStatus::kOk);
+  ReplayWriter old, changed;
+  old.Header(header);
+  header.settings = settings;
+  changed.Header(header);
+  std::vector<uint8_t> out(changed.Data(), changed.Data() + changed.Size());
+  out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(old.Size()), bytes.end());
+  return out;
+}
+
+std::string SettingsOf(const std::vector<uint8_t>& bytes) {
+  ReplayReader reader(bytes.data(), bytes.size());
+  ReplayHeader header;
+  reader.ReadHeader(&header);
+  return header.settings;
+}
 
 class ReplayTest : public ::testing::Test {
  protected:
@@ -53,6 +110,44 @@ class ReplayTest : public ::testing::Test {
     game.Finish();
     if (score) *score = game.game->f_score;
     return game.Replay();
+  }
+
+  // The bot with F for Space for `updates` updates, after `before` (which may work the
+  // menus) has run on the created game.
+  // *recorded is every update in the replay.
+  std::vector<uint8_t> RecordFireOnFGame(int updates, int* score, int64_t* recorded,
+                                         void (*before)(HeadlessGame&) = nullptr) {
+    HeadlessGame game(640, 480, true);
+    game.Create();
+    if (before) before(game);
+    FireOnF hands(game);
+    AutoPlayer bot(hands, 7);
+    for (int u = 0; u < updates; ++u) {
+      bot.Step();
+      game.Frame();
+    }
+    EXPECT_GT(bot.throwsPressed, 0);
+    game.Finish();
+    *score = game.game->f_score;
+    *recorded = game.recorder->UpdatesRecorded();
+    return game.Replay();
+  }
+
+  // Plays bytes back with each controls.conf in place (nullopt: none): every playback
+  // matches the recording to its score, and leaves the file as it was.
+  void ExpectSamePlaybackWhateverTheControlsFile(const std::vector<uint8_t>& bytes, int score, int64_t updates) {
+    const std::optional<std::string> files[] = {std::nullopt, std::string("fire = Space\n"),
+                                                std::string("fire = F\nforward = Q\n"), std::string("junk\n")};
+    for (const auto& file : files) {
+      SCOPED_TRACE(file ? *file : "no controls.conf");
+      PutControlsFile(file);
+      const PlaybackResult played = PlayHeadless(bytes);
+      EXPECT_EQ(played.status, kReplayMatched) << played.report;
+      EXPECT_EQ(played.updates, updates);
+      EXPECT_EQ(played.report.rfind("final score " + std::to_string(score) + ", state hash ", 0), 0u)
+          << played.report;
+      EXPECT_EQ(ControlsFile(), file);
+    }
   }
 
   TempWorkingDir dir;
@@ -163,6 +258,57 @@ TEST_F(ReplayTest, ARuntimeErrorLeavesACrashReplayThatReproducesIt) {
   EXPECT_EQ(fixed.status, kReplayDiffered);
   EXPECT_NE(fixed.report.find("the recording ended in a runtime error (boom)"), std::string::npos) << fixed.report;
   EXPECT_EQ(fixed.updates, 150);
+}
+
+// Recorded with fire on F from controls.conf: the replay keeps the file's text, so the
+// game plays back the same on any controls.conf, and without it (an older file, or
+// the key dropped) the F presses do nothing and the playback goes another way.
+TEST_F(ReplayTest, AGameOnRemappedKeysPlaysBackOnTheControlsItWasRecordedWith) {
+  PutControlsFile(std::string("# mine\nfire = F\n"));
+  int score = -1;
+  int64_t updates = 0;
+  const std::vector<uint8_t> bytes = RecordFireOnFGame(900, &score, &updates);
+  ReplayHeader header;
+  header.settings = SettingsOf(bytes);
+  EXPECT_EQ(header.Setting("controls"), "# mine\nfire = F\n");
+
+  ExpectSamePlaybackWhateverTheControlsFile(bytes, score, updates);
+
+  PutControlsFile(std::nullopt);
+  const PlaybackResult without = PlayHeadless(WithSettings(bytes, "music=0\n"));
+  EXPECT_EQ(without.status, kReplayDiffered) << without.report;
+}
+
+// The player moves fire to F on the controls screen during the recorded run: the
+// change is saved then, and the playback makes it again from the recorded keys but
+// saves nothing.
+TEST_F(ReplayTest, ARemapDuringARecordedGameIsMadeAgainOnPlaybackWithoutSaving) {
+  PutControlsFile(std::nullopt);
+  int score = -1;
+  int64_t updates = 0;
+  const std::vector<uint8_t> bytes = RecordFireOnFGame(900, &score, &updates, [](HeadlessGame& game) {
+    const auto tap = [&](int key) {
+      game.KeyDown(key);
+      game.Frame();
+      game.KeyUp(key);
+      game.Frame();
+    };
+    for (int u = 0; u < 60; ++u) game.Frame();
+    tap(kKeyTab);
+    for (int row = 0; row < kActionFire; ++row) tap(kKeyDown);
+    tap(kKeySpace);
+    tap('F');
+    tap(kKeyEscape);
+    for (int u = 0; u < 30; ++u) game.Frame();
+  });
+  const std::optional<std::string> saved = ControlsFile();
+  ASSERT_TRUE(saved.has_value()) << "the remap was not saved";
+  EXPECT_NE(saved->find("\nfire = F, "), std::string::npos) << *saved;
+  ReplayHeader header;
+  header.settings = SettingsOf(bytes);
+  EXPECT_EQ(header.Setting("controls", "absent"), "absent");  // the run started on defaults
+
+  ExpectSamePlaybackWhateverTheControlsFile(bytes, score, updates);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Where controls.conf is kept and how: the config folder's rules (shared with the
 // window's place), saving that replaces the file whole and makes the folders, and
-// reading that refuses what is not a small regular file.
+// reading that refuses what is not a small regular file; a replay's text standing in
+// for the file while it plays, and a recording's read handed to the next load.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,44 @@ TEST(ControlsStore, WhatIsNotASmallRegularFileIsNotRead) {
   // A folder in the file's place cannot be replaced.
   ASSERT_EQ(mkdir((dir.path() + "/taken.conf").c_str(), 0700), 0);
   EXPECT_NE(SaveControlsText(dir.path() + "/taken.conf", "fire = F\n"), 0);
+}
+
+// While a replay plays, loads get its text (held to the load's limit as the file
+// would be) and saves report success but write nothing; afterwards the file is back.
+TEST(ControlsStore, APlaybacksTextStandsInForTheFileAndSavesWriteNothing) {
+  TempWorkingDir dir;
+  const std::string path = dir.path() + "/" + kControlsFileName;
+  ASSERT_EQ(SaveControlsText(path, "fire = G\n"), 0);
+  PlayControlsText("fire = F\n");
+  const RegularFile read = LoadControlsText(path, 1024);
+  EXPECT_EQ(read.status, RegularFileStatus::kRead);
+  EXPECT_EQ(read.bytes, "fire = F\n");
+  EXPECT_EQ(LoadControlsText(path, 4).status, RegularFileStatus::kTooLarge);
+  EXPECT_EQ(SaveControlsText(path, "fire = H\n"), 0);
+  EXPECT_EQ(SaveControlsText(dir.path() + "/other.conf", "fire = H\n"), 0);
+  EndControlsPlayback();
+  EXPECT_EQ(LoadControlsText(path, 1024).bytes, "fire = G\n");
+  EXPECT_EQ(ListDir(dir.path()), std::vector<std::string>{kControlsFileName});
+}
+
+// A recording's read serves the one load after it, whatever the file became meanwhile;
+// a read nobody took is dropped.
+TEST(ControlsStore, AHandedOverReadServesOneLoad) {
+  TempWorkingDir dir;
+  const std::string path = dir.path() + "/" + kControlsFileName;
+  ASSERT_EQ(SaveControlsText(path, "fire = F\n"), 0);
+  HandOverControlsRead(LoadControlsText(path, kControlsKeptBytes));
+  ASSERT_EQ(SaveControlsText(path, "fire = G\n"), 0);
+  EXPECT_EQ(LoadControlsText(path, 1024).bytes, "fire = F\n");
+  EXPECT_EQ(LoadControlsText(path, 1024).bytes, "fire = G\n");
+
+  HandOverControlsRead(LoadControlsText(path, kControlsKeptBytes));
+  EXPECT_EQ(LoadControlsText(path, 4).status, RegularFileStatus::kTooLarge);  // the load's own limit holds
+
+  HandOverControlsRead(LoadControlsText(path, kControlsKeptBytes));
+  DropControlsHandOver();
+  ASSERT_EQ(SaveControlsText(path, "fire = H\n"), 0);
+  EXPECT_EQ(LoadControlsText(path, 1024).bytes, "fire = H\n");
 }
 
 }  // namespace
