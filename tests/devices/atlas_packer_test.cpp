@@ -102,6 +102,6 @@ TEST(AtlasPacker, ReloadsAtAlternatingSizesStayWithinTheFirstTwoSets) {
     live = next;
     EXPECT_EQ(packer.Live(), static_cast<int>(set.size()));
     if (cycle == 1) usedAfterBoth = packer.Used();
-    if (cycle > 1) EXPECT_LE(packer.Used(), usedAfterBoth) << "cycle " << cycle;
+    if (cycle > 1) { EXPECT_LE(packer.Used(), usedAfterBoth) << "cycle " << cycle; }
   }
 }

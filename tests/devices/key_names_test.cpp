@@ -43,7 +43,7 @@ TEST_F(KeyNamesTest, EveryBindableCodeHasAStableNameThatReadsBack) {
   // Every key the device translates, and every joystick button, can be bound.
   for (int libraryKey = GLFW_KEY_SPACE; libraryKey <= GLFW_KEY_LAST; ++libraryKey) {
     const int code = TransKey(libraryKey);
-    if (code != 0) EXPECT_NE(KeyStableName(code), "") << "library key " << libraryKey;
+    if (code != 0) { EXPECT_NE(KeyStableName(code), "") << "library key " << libraryKey; }
   }
   for (int n = 0; n < kJoyButtons; ++n) EXPECT_NE(KeyStableName(kKeyCodeJoy0 + n), "") << n;
   for (int code : {0, kKeyCodeMouseLeft, kKeyCodeMouseLeft + 2, kKeyCodeTouch0, kKeyCodeJoy0 + kJoyButtons}) {

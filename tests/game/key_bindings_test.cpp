@@ -31,9 +31,9 @@ void ExpectNoDuplicates(const KeyBindings& b, const std::string& what) {
   std::set<int> keys, pads;
   for (const ActionBinding& a : b.actions) {
     for (int k : a.keys) {
-      if (k != kNoKey) EXPECT_TRUE(keys.insert(k).second) << what << ": key " << k << " bound twice";
+      if (k != kNoKey) { EXPECT_TRUE(keys.insert(k).second) << what << ": key " << k << " bound twice"; }
     }
-    if (a.padButton != kNoPadButton) EXPECT_TRUE(pads.insert(a.padButton).second) << what << ": pad " << a.padButton;
+    if (a.padButton != kNoPadButton) { EXPECT_TRUE(pads.insert(a.padButton).second) << what << ": pad " << a.padButton; }
   }
 }
 

@@ -177,7 +177,7 @@ TEST_F(MenuLayoutTest, AWindowTooSmallForTheMenuDrawsNothingMirroredOrUndefined)
       for (int field : {kRecordX, kRecordY, kRecordA, kRecordB}) {
         ASSERT_TRUE(std::isfinite(Field(k, field))) << shape.width << "x" << shape.height << " record " << k;
       }
-      if (Field(k, kRecordKind) >= 0) EXPECT_GE(Field(k, kRecordA), 0) << shape.width << "x" << shape.height << " record " << k;
+      if (Field(k, kRecordKind) >= 0) { EXPECT_GE(Field(k, kRecordA), 0) << shape.width << "x" << shape.height << " record " << k; }
     }
   }
 }

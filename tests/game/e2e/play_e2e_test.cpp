@@ -135,7 +135,7 @@ TEST(PlayEndToEnd, AGameFromTitleMenuToTheSavedRecentScore) {
   const Screenshot rested = session.Shot("rested");
   EXPECT_GT(DifferencesIn(driven, rested, 0, 40, 640, 480), 0);
   // (A machine slow enough to take six seconds over all this may rightly show one.)
-  if (Since(started) < 6.0) EXPECT_FALSE(computerCame(rested)) << "a computer tank came too early";
+  if (Since(started) < 6.0) { EXPECT_FALSE(computerCame(rested)) << "a computer tank came too early"; }
 
   // With no input, the first computer tank drops in about eight seconds into the game.
   const Screenshot computer = ShotUntil(session, 25, "computer", computerCame);
