@@ -174,13 +174,7 @@ int main(int argc, char** argv) {
   }
   if (!bench_IsDriverChild()) {
     Summary summary;
-    int status = 0;
-    for (const BenchDriver& driver : kBenchDrivers) {
-      int s = bench_RunUnderDriver(argv, driver, [&](const std::string& line) { summary.Take(driver, line); });
-      if (s != 0) status = s;
-    }
-    summary.Print();
-    return status;
+    return bench_RunUnderEveryDriver(argv, summary);
   }
   GlfwWindow* window = OpenBenchWindow(kWidth, kHeight);
   if (!window) return 1;

@@ -64,3 +64,16 @@ inline int bench_RunUnderDriver(char** argv, const BenchDriver& driver,
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
+
+// Runs this program under every driver in turn, handing each line to the summary's
+// Take(driver, line), then prints the summary. Returns the last failing child's status.
+template <typename Summary>
+int bench_RunUnderEveryDriver(char** argv, Summary& summary) {
+  int status = 0;
+  for (const BenchDriver& driver : kBenchDrivers) {
+    int s = bench_RunUnderDriver(argv, driver, [&](const std::string& line) { summary.Take(driver, line); });
+    if (s != 0) status = s;
+  }
+  summary.Print();
+  return status;
+}

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bare_batch.h"
 #include "bench/driver_runs.h"
 
 #include "devices/graphics.h"
@@ -131,10 +132,6 @@ long long DeviceCalls() { return device_calls; }
 
 // ---- Path: bare baseline, the same quads through a plain client-array batch ----
 
-struct BareVertex {
-  float x, y, u, v;
-  uint32_t color;
-};
 BareVertex bare_vertices[1024];
 uint16_t bare_indices[1536];
 int bare_quads;
@@ -148,23 +145,7 @@ void BareFlush() {
 }
 
 void BareFrame(const std::vector<Sprite>& sprites, int t) {
-  glViewport(0, 0, kWidth, kHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, kWidth, kHeight, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-  glVertexPointer(2, GL_FLOAT, sizeof(BareVertex), &bare_vertices[0].x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(BareVertex), &bare_vertices[0].u);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BareVertex), &bare_vertices[0].color);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(32 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  bench_BareFrameState(kWidth, kHeight, bare_vertices, 32 / 255.0f, 32 / 255.0f, 48 / 255.0f);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, atlas->texture);
 
