@@ -143,7 +143,9 @@ TEST(StartupEndToEnd, StopSignalsDuringStartUpAndLoadingEndTheGameWithStatusZero
       launch.waitForWindow = delay < 0;
       session.SetLaunch(launch);
       ASSERT_TRUE(session.Start(/*trace=*/false));
-      if (delay >= 0) ASSERT_TRUE(WaitForStopSignalsTaken(session.pid(), 10));
+      if (delay >= 0) {
+        ASSERT_TRUE(WaitForStopSignalsTaken(session.pid(), 10));
+      }
       if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
       const Clock::time_point sent = Clock::now();
       EXPECT_EQ(session.Signal(signal, 10), 0) << session.Errors();
