@@ -4,12 +4,15 @@
 add_executable(zorblat host/web/main.cpp)
 target_include_directories(zorblat PRIVATE ${ZORBLAT_LAYER_VIEWS}/host)
 target_link_libraries(zorblat PRIVATE zorblat_program)
+target_compile_definitions(zorblat PRIVATE ZORBLAT_VERSION="${PROJECT_VERSION}")
 set_target_properties(zorblat PROPERTIES SUFFIX ".js")
-set(web_scripts ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js)
+set(web_scripts ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js
+    ${CMAKE_SOURCE_DIR}/web/replays.js)
 target_link_options(zorblat PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXIT_RUNTIME=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js")
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/replays.js")
 set_property(TARGET zorblat APPEND PROPERTY LINK_DEPENDS ${web_scripts})
 
 # The asset tree: made by the desktop build's generator (scripts/web.sh runs it first).

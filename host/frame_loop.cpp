@@ -2,6 +2,7 @@
 // catches up at most 7 updates, renders once per pass, and blocks on events while
 // suspended or when no update rate is set, so an idle game uses no CPU.
 #include "host/app.h"
+#include "host/replay_launch.h"
 #include "host/stop_signals.h"
 #include "platform/window.h"
 
@@ -49,5 +50,8 @@ int gxtkApp::Run() {
 
     if (!suspended) InvokeOnRender();
   }
+  // The run is over, so a recording gets its trailer. (A page's run never ends this way:
+  // its loop goes on after Run returns, until the page is closed.)
+  FinishRecording();
   return 0;
 }

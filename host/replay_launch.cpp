@@ -14,6 +14,7 @@
 #include "host/app.h"
 #include "host/replay_player.h"
 #include "host/replay_recorder.h"
+#include "host/replay_run.h"
 #include "host/replay_window.h"
 #include "host/state_file.h"
 #include "runtime/errors.h"
@@ -41,17 +42,21 @@ std::string CrashReplayPath() {
   return (folder / (std::string("zorblat-crash-") + date + ".replay")).string();
 }
 
+// Says why a replay cannot be played or recorded; false for the caller to return.
+bool Refuse(const std::string& line, std::string* said) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  if (said) *said = line;
+  return false;
+}
+
 }  // namespace
 
-bool PrepareReplays(LaunchOptions* options, const char* gameVersion) {
+bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string* said) {
   dbg_crash_hook = ReplayCrashHook;
   if (!options->replayFile.empty()) {
     ReplayFile file = LoadReplayFile(options->replayFile);
-    if (file.status != ReplayStatus::kOk) {
-      std::printf("%s\n", ReplayRefusal(file).c_str());
-      std::fflush(stdout);
-      return false;
-    }
+    if (file.status != ReplayStatus::kOk) return Refuse(ReplayRefusal(file), said);
     playedHeader = file.header;
     options->music = file.header.Setting("music") == "1";
     headless = options->headless;
@@ -67,9 +72,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion) {
   if (!options->recordFile.empty()) {
     std::string error;
     if (!recorder->RecordTo(options->recordFile, &error)) {
-      std::printf("Replay %s: cannot be written: %s\n", options->recordFile.c_str(), error.c_str());
-      std::fflush(stdout);
-      return false;
+      return Refuse("Replay " + options->recordFile + ": cannot be written: " + error, said);
     }
   }
   replay_tap = recorder.get();
@@ -94,12 +97,14 @@ void InstallHeadlessDevices() {
 bool PlayPreparedReplay() {
   if (!player) return false;
   if (headless) InstallHeadlessDevices();
-  exitStatus = player->Play(*app, *replayWindow, speed);
+  RunReplay(*player, *app, *replayWindow, speed, &exitStatus);
   return true;
 }
 
 void FinishRecording() {
   if (recorder) recorder->Finish();
 }
+
+std::vector<uint8_t> RecordingSnapshot() { return recorder ? recorder->Snapshot() : std::vector<uint8_t>(); }
 
 int ReplayExitStatus() { return exitStatus; }

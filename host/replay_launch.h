@@ -2,15 +2,19 @@
 // crash report, --record FILE writes it to a file as well, and --replay FILE plays a
 // file through the host instead of taking input (in the real window, or headless).
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "host/command_line.h"
 
 class Window;
 
 // Before start-up. For --replay: reads the file and takes the settings it was recorded
-// with into *options; false, having said why on standard output, when it cannot be
-// played (exit with kReplayUnreadable). Otherwise starts keeping the replay, and for
-// --record opens its file; false, having said why, when that cannot be written.
-bool PrepareReplays(LaunchOptions* options, const char* gameVersion);
+// with into *options; false, having said why on standard output (and in *said), when it
+// cannot be played (exit with kReplayUnreadable). Otherwise starts keeping the replay,
+// and for --record opens its file; false, having said why, when that cannot be written.
+bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string* said = nullptr);
 
 // For --replay: makes the recorded window the current one, showing its frames in shown
 // (null when headless). Before start-up, after the real window (if any) is open.
@@ -19,8 +23,11 @@ void InstallReplayWindow(Window* shown);
 // The loop entry's part: plays the prepared replay through the host and returns true,
 // or returns false when there is none to play.
 bool PlayPreparedReplay();
-// The loop entry's part after a normal end: the recording's trailer and last flush.
+// The frame loop's part after a normal end: the recording's trailer and last flush.
 void FinishRecording();
+// The replay of this run so far, ended as if the run ended now (what a page offers for
+// download); empty when nothing is kept.
+std::vector<uint8_t> RecordingSnapshot();
 
 // Swaps the headless graphics and audio devices (no OpenGL, no OpenAL) into the host
 // and the framework, after start-up made the real ones.

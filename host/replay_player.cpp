@@ -161,7 +161,8 @@ int ReplayPlayer::SaveResult(int live) {
 
 int ReplayPlayer::Report(int status, const std::string& text) {
   report_ = text;
-  std::printf("Replay %s: %s\n", file_.path.c_str(), text.c_str());
+  line_ = "Replay " + file_.path + ": " + text;
+  std::printf("%s\n", line_.c_str());
   std::fflush(stdout);
   return status;
 }
@@ -212,71 +213,84 @@ void ReplayPlayer::Pace(ReplayWindow& window, int updatesPerFrame) {
 }
 
 int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) {
+  int status;
+  while ((status = Step(app, window)) == kReplayPlaying) {
+    if (played_ == ReplayKind::kUpdate) Pace(window, updatesPerFrame);
+  }
+  return status;
+}
+
+bool ReplayPlayer::NextIsUpdate() const {
+  ReplayReader ahead = reader_;
+  ReplayRecord record;
+  return ahead.Next(&record) == ReplayStatus::kOk && record.kind == ReplayKind::kUpdate;
+}
+
+int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
   replay_tap = this;
   ReplayRecord record;
-  ReplayStatus status;
-  while ((status = reader_.Next(&record)) == ReplayStatus::kOk) {
-    if (!window.IsOpen()) {
-      return Report(kReplayDiffered, "closed at update " + std::to_string(updates_) + ", before its end");
-    }
-    expected_ = record.kind;
-    hooked_ = false;
-    switch (record.kind) {
-      case ReplayKind::kSize:
-        window.SetSize(record.width, record.height);
-        continue;
-      case ReplayKind::kCreate:
-        app.InvokeOnCreate();
-        break;
-      case ReplayKind::kUpdate:
-        pending_ = record.input;
-        ++updates_;
-        app.InvokeOnUpdate();
-        Pace(window, updatesPerFrame);
-        break;
-      case ReplayKind::kRender:
-        app.InvokeOnRender();
-        break;
-      case ReplayKind::kSuspend:
-        app.InvokeOnSuspend();
-        break;
-      case ReplayKind::kResume:
-        app.InvokeOnResume();
-        break;
-      case ReplayKind::kHash: {
-        const uint32_t hash = ReplayStateHash();
-        if (hash != record.hash) {
-          Diverge("state hash " + Hex(hash) + " where the recording has " + Hex(record.hash) + " after update " +
-                  std::to_string(record.value));
-        }
-        hooked_ = true;
-        break;
+  const ReplayStatus status = reader_.Next(&record);
+  if (status != ReplayStatus::kOk) return Unfinished(status);
+  if (!window.IsOpen()) {
+    return Report(kReplayDiffered, "closed at update " + std::to_string(updates_) + ", before its end");
+  }
+  played_ = expected_ = record.kind;
+  hooked_ = false;
+  switch (record.kind) {
+    case ReplayKind::kSize:
+      window.SetSize(record.width, record.height);
+      return kReplayPlaying;
+    case ReplayKind::kCreate:
+      app.InvokeOnCreate();
+      break;
+    case ReplayKind::kUpdate:
+      pending_ = record.input;
+      ++updates_;
+      app.InvokeOnUpdate();
+      break;
+    case ReplayKind::kRender:
+      app.InvokeOnRender();
+      break;
+    case ReplayKind::kSuspend:
+      app.InvokeOnSuspend();
+      break;
+    case ReplayKind::kResume:
+      app.InvokeOnResume();
+      break;
+    case ReplayKind::kHash: {
+      const uint32_t hash = ReplayStateHash();
+      if (hash != record.hash) {
+        Diverge("state hash " + Hex(hash) + " where the recording has " + Hex(record.hash) + " after update " +
+                std::to_string(record.value));
       }
-      case ReplayKind::kEnd: {
-        // Anything after the trailer means the file is not what was recorded.
-        ReplayRecord after;
-        if (reader_.Next(&after) != ReplayStatus::kFinished) {
-          return Report(kReplayUnreadable, "damaged: " + reader_.Problem());
-        }
-        return Finish(record);
-      }
-      default:
-        Diverge(std::string("the recording has ") + KindName(record.kind) + " after update " +
-                std::to_string(updates_) + " that the game did not ask for");
-        hooked_ = true;
-        break;
-    }
-    if (!hooked_) Diverge(std::string("the game did not run ") + KindName(record.kind) + " (after update " +
-                          std::to_string(updates_) + ")");
-    if (readFailure_ != ReplayStatus::kOk) {
-      status = readFailure_;
+      hooked_ = true;
       break;
     }
-    if (diverged_) {
-      return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": " + divergence_ +
-                                         "; score " + std::to_string(ReplayScore()));
+    case ReplayKind::kEnd: {
+      // Anything after the trailer means the file is not what was recorded.
+      ReplayRecord after;
+      if (reader_.Next(&after) != ReplayStatus::kFinished) {
+        return Report(kReplayUnreadable, "damaged: " + reader_.Problem());
+      }
+      return Finish(record);
     }
+    default:
+      Diverge(std::string("the recording has ") + KindName(record.kind) + " after update " +
+              std::to_string(updates_) + " that the game did not ask for");
+      hooked_ = true;
+      break;
   }
+  if (!hooked_) Diverge(std::string("the game did not run ") + KindName(record.kind) + " (after update " +
+                        std::to_string(updates_) + ")");
+  if (readFailure_ != ReplayStatus::kOk) return Unfinished(readFailure_);
+  if (diverged_) {
+    return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": " + divergence_ +
+                                       "; score " + std::to_string(ReplayScore()));
+  }
+  return kReplayPlaying;
+}
+
+int ReplayPlayer::Unfinished(ReplayStatus status) {
   const std::string played = "; played " + std::to_string(updates_) + " updates, score " + std::to_string(ReplayScore());
   if (status == ReplayStatus::kCutShort) return Report(kReplayUnreadable, reader_.Problem() + played);
   if (status == ReplayStatus::kFinished) return Report(kReplayUnreadable, "ends without its trailer" + played);

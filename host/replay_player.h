@@ -18,6 +18,8 @@ class ReplayWindow;
 constexpr int kReplayMatched = 0;     // played to the end, same score and state hash
 constexpr int kReplayDiffered = 1;    // the game went another way (or playback was closed)
 constexpr int kReplayUnreadable = 2;  // another format version, damaged, or cut short
+// Step's answer while records remain to be played.
+constexpr int kReplayPlaying = -1;
 
 // A replay file read whole, with its header.
 struct ReplayFile {
@@ -43,13 +45,21 @@ class ReplayPlayer : public ReplayTap {
   // and returns the exit status.
   int Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame);
 
+  // Plays the next record: kReplayPlaying while more follow, else (the outcome printed)
+  // the exit status. For a loop that paces itself, such as a browser's frames.
+  int Step(gxtkApp& app, ReplayWindow& window);
+  // The kind of the record Step played last, and whether the next one is an update.
+  ReplayKind Played() const { return played_; }
+  bool NextIsUpdate() const;
+
   // A runtime error or fatal signal during playback: compares it with how the
   // recording ended, prints the outcome and returns the exit status.
   int Crashed(const char* message, int signal);
 
   int64_t UpdatesPlayed() const { return updates_; }
-  // The outcome as printed, without "Replay FILE: ".
+  // The outcome as printed, without "Replay FILE: ", and the whole line.
   const std::string& LastReport() const { return report_; }
+  const std::string& LastLine() const { return line_; }
 
   void Create(gxtkApp& app) override;
   void Update(gxtkApp& app) override;
@@ -70,6 +80,7 @@ class ReplayPlayer : public ReplayTap {
   void Hooked(ReplayKind kind);
   int Report(int status, const std::string& text);
   int Finish(const ReplayRecord& end);
+  int Unfinished(ReplayStatus status);  // the file ran out (or broke) before its trailer
   void Pace(ReplayWindow& window, int updatesPerFrame);
 
   ReplayFile file_;
@@ -77,6 +88,7 @@ class ReplayPlayer : public ReplayTap {
   ReplayInputState input_;
   ReplayInputDelta pending_;
   ReplayKind expected_ = ReplayKind::kCreate;  // the hook the driver is running
+  ReplayKind played_ = ReplayKind::kCreate;    // the record Step played last
   bool hooked_ = false;                          // that hook reached the tap
   bool diverged_ = false;
   std::string divergence_;
@@ -85,4 +97,5 @@ class ReplayPlayer : public ReplayTap {
   double frameStart_ = -1;
   int inFrame_ = 0;
   std::string report_;
+  std::string line_;
 };

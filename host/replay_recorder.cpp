@@ -184,17 +184,34 @@ void ReplayRecorder::Flush() {
   flushed_ = writer_.Size();
 }
 
-void ReplayRecorder::Finish() {
-  if (finished_ || full_ || !created_) return;
+ReplayRecord ReplayRecorder::ClosedTrailer() const {
   ReplayRecord end;
   end.kind = ReplayKind::kEnd;
   end.ending = ReplayEnding::kClosed;
   end.updates = updates_;
   end.score = ReplayScore();
   end.hash = ReplayStateHash();
-  Put(end);
-  finished_ = true;
+  return end;
+}
+
+void ReplayRecorder::Finish() {
+  if (finished_ || full_ || !created_) return;
+  Put(ClosedTrailer());
+  finished_ = closed_ = true;
   Flush();
+}
+
+std::vector<uint8_t> ReplayRecorder::Snapshot() const {
+  if (full_ || !created_) return {};
+  if (closed_) return writer_.Bytes();  // its trailer is written already
+  if (finished_) return {};            // a crash's trailer went to the crash file only
+  ReplayWriter trailer;
+  trailer.Record(ClosedTrailer());
+  std::vector<uint8_t> bytes;
+  bytes.reserve(writer_.Size() + trailer.Size());
+  bytes.insert(bytes.end(), writer_.Bytes().begin(), writer_.Bytes().end());
+  bytes.insert(bytes.end(), trailer.Bytes().begin(), trailer.Bytes().end());
+  return bytes;
 }
 
 const char* ReplayRecorder::WriteCrash(const char* message, int signal) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "framework/replay_writer.h"
 #include "host/replay_input.h"
@@ -28,6 +29,12 @@ class ReplayRecorder : public ReplayTap {
 
   // The trailer, then the last flush. Once only; nothing is recorded after.
   void Finish();
+
+  // The replay so far as a whole file, ended by a trailer for the game as it stands
+  // (between updates), while recording goes on: what a page offers for download,
+  // having no end of the program to write it at. Empty when there is no replay to
+  // give (before the game is created, or past the memory limit).
+  std::vector<uint8_t> Snapshot() const;
 
   // Writes the replay so far to the crash path, ended by a runtime error with message
   // (signal 0) or by a fatal signal. From a signal handler only async-signal-safe
@@ -53,6 +60,7 @@ class ReplayRecorder : public ReplayTap {
  private:
   void Put(const ReplayRecord& record);  // appends and republishes for the crash path
   void Simple(ReplayKind kind);
+  ReplayRecord ClosedTrailer() const;  // the game as it stands, closed normally
   void NoteSize(gxtkApp& app);
   void Flush();
   void Publish();
@@ -63,6 +71,7 @@ class ReplayRecorder : public ReplayTap {
   ReplayInputState input_;
   bool created_ = false;
   bool finished_ = false;
+  bool closed_ = false;  // finished by Finish, the trailer in writer_
   int width_ = 0, height_ = 0;  // the size last recorded
   int64_t updates_ = 0;
   std::FILE* file_ = nullptr;

@@ -57,6 +57,5 @@ void RunGuarded(int argc, char** argv) {
 int RunApp() {
   if (PlayPreparedReplay()) return 0;
   app->Run();
-  FinishRecording();
   return 0;
 }

@@ -1,9 +1,13 @@
 // The browser's entry point: the page passes its address options as a command line
-// (?music=1 is --music), then the canvas, the OpenAL context over Web Audio and the
-// runtime start as on the desktop. The frame loop goes on after main returns.
+// (?music=1 is --music, ?replay=... is --replay), then the canvas, the OpenAL context over
+// Web Audio and the runtime start as on the desktop. The frame loop goes on after main
+// returns.
 #include "host/audio_opening.h"
 #include "host/command_line.h"
+#include "host/replay_launch.h"
+#include "host/replay_player.h"
 #include "host/startup.h"
+#include "host/web/replay_page.h"
 #include "platform/web/browser_window.h"
 #include "runtime/runtime.h"
 
@@ -15,11 +19,18 @@ int main(int argc, char** argv) {
     PrintStderr("zorblat: %s\n", options.usageError.empty() ? "options ignored" : options.usageError.c_str());
     options = LaunchOptions();
   }
+  // A replay that cannot be played is said on the page instead of a game.
+  std::string refusal;
+  if (!PrepareReplays(&options, ZORBLAT_VERSION, &refusal)) {
+    ShowReplayOutcome(kReplayUnreadable, refusal);
+    return 0;
+  }
   KeepLaunchOptions(options);
 
   BrowserWindow* window = BrowserWindow::Open();
   if (!window) fail("glfwOpenWindow failed");
   wnd_set_current(window);
+  if (!options.replayFile.empty()) InstallReplayWindow(window);
 
   OpenAudio();
   RunGuarded(argc, argv);

@@ -163,6 +163,43 @@ TEST_F(ReplayTest, ARecordedGamePlaysBackToTheSameScoreAndStateHash) {
   EXPECT_NE(played.report.find(" matched after 1500 updates"), std::string::npos) << played.report;
 }
 
+// What a page's "Save replay" button gives: the run so far, ended as the game stands
+// between two updates, while the recording goes on. It plays back to that moment, also
+// one record at a time as a page's frames play it; the whole run still plays to its end.
+TEST_F(ReplayTest, ASnapshotMidGamePlaysBackToTheGameAsItStoodWhileRecordingGoesOn) {
+  HeadlessGame game(640, 480, true);
+  EXPECT_TRUE(game.recorder->Snapshot().empty()) << "a replay before the game was created";
+  game.Create();
+  AutoPlayer bot(game, 42);
+  std::vector<uint8_t> snapshot;
+  int scoreThen = -1;
+  for (int u = 0; u < 1500; ++u) {
+    if (u == 1000) {
+      snapshot = game.recorder->Snapshot();
+      scoreThen = game.game->f_score;
+    }
+    bot.Step();
+    game.Frame();
+  }
+  EXPECT_GT(scoreThen, 0) << "the bot scored nothing, so the score shows nothing";
+  EXPECT_NE(game.game->f_score, scoreThen) << "the game did not move on after the snapshot";
+  game.Finish();
+  EXPECT_EQ(game.recorder->Snapshot(), game.Replay()) << "a finished replay is given as it is";
+
+  for (Playback how : {Playback::kWhole, Playback::kStepped}) {
+    SCOPED_TRACE(how == Playback::kWhole ? "whole" : "stepped");
+    const PlaybackResult then = PlayHeadless(snapshot, nullptr, how);
+    EXPECT_EQ(then.status, kReplayMatched) << then.report;
+    EXPECT_EQ(then.updates, 1000);
+    EXPECT_EQ(then.report.rfind("final score " + std::to_string(scoreThen) + ", state hash ", 0), 0u) << then.report;
+    EXPECT_EQ(then.misjudged, 0);
+    const PlaybackResult whole = PlayHeadless(game.Replay(), nullptr, how);
+    EXPECT_EQ(whole.status, kReplayMatched) << whole.report;
+    EXPECT_EQ(whole.updates, 1500);
+    EXPECT_EQ(whole.misjudged, 0);
+  }
+}
+
 // The same game but for one point more at update 130: the hash after update 180 (the
 // first compared after the change) says so.
 struct OffByOneGame : rt_ZAP_MyApp {

@@ -91,7 +91,7 @@ void HeadlessGame::MouseMove(int x, int y) {
   window.mouseY = y;
 }
 
-PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*make)()) {
+PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*make)(), Playback how) {
   ReplayFile file;
   file.path = "in-memory";
   file.bytes = bytes;
@@ -108,7 +108,15 @@ PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*m
   wnd_set_current(&window);
   MakeGame(make);
   ReplayPlayer player(std::move(file));
-  result.status = player.Play(*app, window, 0);
+  if (how == Playback::kWhole) {
+    result.status = player.Play(*app, window, 0);
+  } else {
+    bool updateNext = player.NextIsUpdate();
+    while ((result.status = player.Step(*app, window)) == kReplayPlaying) {
+      if (updateNext != (player.Played() == ReplayKind::kUpdate)) ++result.misjudged;
+      updateNext = player.NextIsUpdate();
+    }
+  }
   result.report = player.LastReport();
   result.updates = player.UpdatesPlayed();
   replay_tap = nullptr;

@@ -54,7 +54,12 @@ struct PlaybackResult {
   int status = -1;     // kReplayMatched, kReplayDiffered or kReplayUnreadable
   std::string report;  // the line the player printed, without "Replay NAME: "
   int64_t updates = 0;
+  int64_t misjudged = 0;  // stepped: steps whose NextIsUpdate did not say what came next
 };
+// How a playback is driven: the player's own loop, or one record at a time as a page's
+// frames drive it, asking before each step whether an update comes next.
+enum class Playback { kWhole, kStepped };
 // make as for HeadlessGame. A runtime error during playback ends the process (as it
 // ends the game): run such a playback in a child.
-PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*make)() = nullptr);
+PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*make)() = nullptr,
+                            Playback how = Playback::kWhole);

@@ -5,10 +5,9 @@
 // error on the console throughout.
 //   node tests/web/page_test.js URL
 'use strict';
-const path = require('path');
-const { chromium } = require(path.join(process.env.ZORBLAT_PLAYWRIGHT || '', 'playwright-core'));
-const { readPng } = require('./png');
 const screens = require('./screens');
+const { sleep, check, launch, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run } =
+    require('./harness');
 
 const url = process.argv[2];
 const stateFile = '/persist/zorblat/.corvidstate';
@@ -21,50 +20,6 @@ const fields = (count, value) => (value + '|').repeat(count);
 const seededState = '0|0|0|0|0|1|0|0|0|0|64|64|10|' + fields(12, '0') + '1469|' + fields(9, '0') +
     fields(21, '0') + '90|70|0|60|' + fields(16, '0') + (4 * 90 + 4 * 70 + 5 * 60) + '|' + fields(21, '0');
 const numbers = (text) => text.split('|').filter((s) => s !== '').map(Number);
-
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-let failures = 0;
-function check(ok, what) {
-  console.log((ok ? 'ok   ' : 'FAIL ') + what);
-  if (!ok) ++failures;
-  return ok;
-}
-
-async function shot(page) {
-  return readPng(await page.screenshot());
-}
-
-// Screenshots until test passes or seconds run out; the passing shot, or null.
-async function shotUntil(page, seconds, test) {
-  const end = Date.now() + seconds * 1000;
-  do {
-    const s = await shot(page);
-    if (test(s)) return s;
-    await sleep(100);
-  } while (Date.now() < end);
-  return null;
-}
-
-// The title menu once its score panel has stopped sliding in.
-async function settledMenu(page, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let last = null;
-  while (Date.now() < end) {
-    const s = await shot(page);
-    if (screens.isTitleMenu(s) && last && screens.differencesIn(last, s, 500, 70, 640, 390) === 0) return s;
-    last = s;
-    await sleep(300);
-  }
-  return null;
-}
-
-// A key held as a person holds it, long enough for an update to see it down.
-async function key(page, name) {
-  await page.keyboard.down(name);
-  await sleep(80);
-  await page.keyboard.up(name);
-  await sleep(80);
-}
 
 const readState = (page) => page.evaluate((file) => {
   try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return ''; }
@@ -112,20 +67,11 @@ async function touchDrag(client, from, to, holdMs) {
 }
 
 async function main() {
-  const browser = await chromium.launch({
-    executablePath: process.env.ZORBLAT_CHROMIUM || '/usr/bin/chromium',
-    args: ['--headless=new', '--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  const browser = await launch();
   const context = await browser.newContext({ viewport: { width: 640, height: 480 }, hasTouch: true });
   const page = await context.newPage();
   const errors = [], lines = [];
-  page.on('console', (m) => {
-    lines.push(m.text());
-    // WebGL's own warnings name a GL call the browser refused: as bad as an error here.
-    if (m.type() === 'error' || /^WebGL: /.test(m.text())) errors.push(m.text());
-  });
-  page.on('pageerror', (e) => errors.push(String(e)));
-
+  watchConsole(page, errors, (line) => lines.push(line));
   // The first visit, with the asset package held back a moment so the loading screen shows.
   let release;
   const held = new Promise((done) => { release = done; });
@@ -232,11 +178,9 @@ async function main() {
   await blocked.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
   const noStorage = await blocked.newPage();
   const storageLines = [];
-  noStorage.on('console', (m) => {
-    if (/keeps no saved games/.test(m.text())) storageLines.push(m.text());
-    if (m.type() === 'error' || /^WebGL: /.test(m.text())) errors.push(m.text());
+  watchConsole(noStorage, errors, (line) => {
+    if (/keeps no saved games/.test(line)) storageLines.push(line);
   });
-  noStorage.on('pageerror', (e) => errors.push(String(e)));
   await noStorage.goto(url);
   const emptyMenu = await settledMenu(noStorage, 60);
   if (!check(emptyMenu !== null, 'without storage the title menu settles')) throw new Error('no menu');
@@ -255,14 +199,8 @@ async function main() {
   check(storageLines.length === 1, `one console line says the scores are not kept (${storageLines.length})`);
   await blocked.close();
 
-  check(errors.length === 0, 'no errors (nor refused WebGL calls) on the console' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  checkNoErrors(errors);
   await browser.close();
 }
 
-main().then(() => {
-  console.log(failures ? `${failures} check(s) failed` : 'all checks passed');
-  process.exit(failures ? 1 : 0);
-}, (error) => {
-  console.log('FAIL ' + error.message);
-  process.exit(1);
-});
+run(main);

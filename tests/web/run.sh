@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The web page's test in a real browser: builds the page (scripts/web.sh), installs the
-# npm client playwright-core into build-web/node (it drives Debian's Chromium and
-# downloads no browser), serves the page on a free local port and runs page_test.js.
+# The web page's tests in a real browser: builds the page (scripts/web.sh) and the desktop
+# game (whose replays the page plays and which plays the page's), installs the npm client
+# playwright-core into build-web/node (it drives Debian's Chromium and downloads no
+# browser), serves the page on a free local port and runs page_test.js and replay_test.js.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$root"
 
 bash scripts/install-packages.sh web-test
 bash scripts/web.sh --build-only
+cmake --build build --target zorblat -j "$(nproc)"
+
+# The pinned desktop games, served beside the page; the replay test adds its own files.
+replays="$root/build-web/test-replays"
+rm -rf "$replays"
+mkdir -p "$replays"
+cp tests/data/replays/*.replay "$replays/"
 
 # The npm client, pinned, beside the page it tests.
 playwright_version=1.66.0
@@ -27,4 +35,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-ZORBLAT_PLAYWRIGHT="$node_dir/node_modules" node tests/web/page_test.js "http://127.0.0.1:$port/"
+export ZORBLAT_PLAYWRIGHT="$node_dir/node_modules"
+node tests/web/page_test.js "http://127.0.0.1:$port/"
+node tests/web/replay_test.js "http://127.0.0.1:$port/" "$replays" "$root/build/zorblat" "$root/data"
