@@ -1,10 +1,13 @@
-// Draw-list benchmark: the game with a full frame of 2499 records (sprites cut from
-// one atlas, rectangles, ellipses and bitmap text) in a real 640x480 window. Measures
-// one update that records the list, one render that replays it (flush and buffer
-// swap included) and the GL draw calls per frame, against the 16.7 ms frame budget.
-// Two orders: records grouped by kind, and kinds interleaved (every record breaks the
-// batch). Runs itself under llvmpipe and under Mesa's no-op driver (driver_runs.h).
-// Run under xvfb-run; arguments: [frames [warmup]].
+// Draw-list benchmark: the game with a full frame of 2499 records (sprites, rectangles,
+// ellipses and bitmap text) in a real 640x480 window. Measures one update that records
+// the list, one render that replays it (flush and buffer swap included) and the GL draw
+// calls per frame, against the 16.7 ms frame budget. Two orders: records grouped by
+// kind, and kinds interleaved (the kind changes at every record). Two sheets: one
+// made in memory (a surface of its own, so every change between a sprite and a shape
+// switches textures) and the game's own pictures as it loads them (on shared atlas
+// pages, whose white texel the shapes draw with). Runs itself under llvmpipe and under
+// Mesa's no-op driver (driver_runs.h). Run under xvfb-run from the directory that holds
+// data/ (or with ZORBLAT_DATA_DIR set); arguments: [frames [warmup]].
 #include <time.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/data_parent.h"
 #include "bench/driver_runs.h"
 #include "bench/frame_timing.h"
 #include "framework/graphics.h"
@@ -43,12 +47,15 @@ struct BenchGame : rt_ZAP_MyApp {
     return 0;
   }
 
+  // Frame i of slot, within the frames the slot's picture has.
+  float FrameOf(int slot, int i) { return static_cast<float>(i % f_imageInfo[ZapInfo(slot, kInfoFrames)]); }
+
   void Sprite(int i) {
     m_SetRot(static_cast<float>((i * 37) % 360));
     m_SetSize(1.5f);
     m_Alpha(0.5f + (i % 5) * 0.1f);
-    m_DrawImg(kImageTanks + i % 3, static_cast<float>((i * 53) % 640), static_cast<float>((i * 29) % 480),
-              static_cast<float>(i % 16));
+    const int slot = kImageTanks + i % 3;
+    m_DrawImg(slot, static_cast<float>((i * 53) % 640), static_cast<float>((i * 29) % 480), FrameOf(slot, i));
   }
   void Rect(int i) {
     m_SetCol(static_cast<float>(i % 255), 100, 200, 0.6f);
@@ -82,15 +89,17 @@ struct BenchGame : rt_ZAP_MyApp {
         case 3: Oval(i); break;
         default:
           m_ResetDraw();
-          m_DrawImg(kImageFont, static_cast<float>((i * 13) % 600), static_cast<float>((i * 7) % 470), 33 + i % 60);
+          m_DrawImg(kImageFont, static_cast<float>((i * 13) % 600), static_cast<float>((i * 7) % 470),
+                    FrameOf(kImageFont, 33 + i % 60));
           break;
       }
     }
   }
 };
 
-// One 512 x 512 atlas: the font's 128 cells in rows 0-7, then tanks, bags, explosions.
-void InstallAtlas(BenchGame* game) {
+// One 512 x 512 sheet made in memory: the font's 128 cells in rows 0-7, then tanks, bags,
+// explosions.
+void InstallMadeSheet(BenchGame* game) {
   gxtkSurface* surface = rt_graphics_device->CreateSurface(512, 512);
   rt_graphics_Image* atlas = gc_new<rt_graphics_Image>()->m_Init(surface, 1, 0);
   game->f_images[kImageFont] = atlas->m_GrabImage(0, 0, 32, 32, 128, 1);
@@ -141,22 +150,23 @@ struct Summary {
   std::vector<std::string> rows;
 
   void Take(const BenchDriver& driver, const std::string& line) {
-    char order[32];
+    char sheet[32], order[32];
     int records = 0;
     double update = 0, render = 0, wall = 0, calls = 0;
-    if (std::sscanf(line.c_str(), "%31s %d %lf %lf %lf %lf", order, &records, &update, &render, &wall, &calls) != 6) {
+    if (std::sscanf(line.c_str(), "%31s %31s %d %lf %lf %lf %lf", sheet, order, &records, &update, &render, &wall,
+                    &calls) != 7) {
       return;
     }
     char row[160];
-    std::snprintf(row, sizeof row, "%-9s %-12s %12.3f %12.3f %14.3f %12.1f", driver.name, order, update, render, wall,
-                  calls);
+    std::snprintf(row, sizeof row, "%-9s %-7s %-12s %12.3f %12.3f %14.3f %12.1f", driver.name, sheet, order, update,
+                  render, wall, calls);
     rows.push_back(row);
   }
 
   void Print() const {
     std::printf("\nBoth drivers, medians in ms (main-thread CPU; render wall time):\n");
-    std::printf("%-9s %-12s %12s %12s %14s %12s\n", "driver", "order", "update ms", "render ms", "render wall ms",
-                "calls/frame");
+    std::printf("%-9s %-7s %-12s %12s %12s %14s %12s\n", "driver", "sheet", "order", "update ms", "render ms",
+                "render wall ms", "calls/frame");
     for (const std::string& row : rows) std::printf("%s\n", row.c_str());
   }
 };
@@ -176,30 +186,45 @@ int main(int argc, char** argv) {
     Summary summary;
     return bench_RunUnderEveryDriver(argv, summary);
   }
+  EnterDataParent();
   GlfwWindow* window = OpenBenchWindow(kWidth, kHeight);
   if (!window) return 1;
 
-  // Start-up as the program does, with the benchmark's game in place of the real one.
+  // Start-up as the program does, with the benchmark's game in place of the real one,
+  // then the game's loader until every picture is in.
   StartRuntime();
   BenchGame* game = gc_new<BenchGame>();
   game->g_new();
   app->InvokeOnCreate();
   app->InvokeOnRender();
-  game->f_loadStep = 0;  // nothing to load: the atlas is made here
-  InstallAtlas(game);
+  for (int i = 0; i < 100 && game->f_loadStep > 0; ++i) {
+    app->InvokeOnUpdate();
+    app->InvokeOnRender();
+  }
+  bool loaded = game->f_images[kImageFont] != nullptr;
+  for (int slot = kImageTanks; slot <= kImageExplosion; ++slot) loaded = loaded && game->f_images[slot] != nullptr;
+  if (!loaded) std::printf("warning: the game's pictures did not load (is data/ here?): loaded rows left out\n");
 
   std::printf("Driver %s. Full draw list in a %dx%d window; medians over %d frames (main-thread CPU).\n",
               bench_DriverName(), kWidth, kHeight, frames);
-  std::printf("%-12s %8s %12s %12s %14s %12s %10s\n", "order", "records", "update ms", "render ms",
+  std::printf("%-7s %-12s %8s %12s %12s %14s %12s %10s\n", "sheet", "order", "records", "update ms", "render ms",
               "render wall ms", "calls/frame", "budget %");
   bool full = true;
-  for (bool interleaved : {false, true}) {
-    Result r = Measure(game, interleaved, warmup, frames);
-    double update = Median(r.updateMs), render = Median(r.renderMs), wall = Median(r.renderWallMs);
-    std::printf("%-12s %8d %12.3f %12.3f %14.3f %12.1f %9.1f%%\n", interleaved ? "interleaved" : "grouped",
-                r.records, update, render, wall, static_cast<double>(r.calls) / frames,
-                100 * (update + std::max(render, wall)) / kBudgetMs);
-    if (r.records != kRecords) full = false;
+  // The loaded pictures first: the made sheet then takes their slots.
+  for (bool made : {false, true}) {
+    if (made) {
+      InstallMadeSheet(game);
+    } else if (!loaded) {
+      continue;
+    }
+    for (bool interleaved : {false, true}) {
+      Result r = Measure(game, interleaved, warmup, frames);
+      double update = Median(r.updateMs), render = Median(r.renderMs), wall = Median(r.renderWallMs);
+      std::printf("%-7s %-12s %8d %12.3f %12.3f %14.3f %12.1f %9.1f%%\n", made ? "made" : "loaded",
+                  interleaved ? "interleaved" : "grouped", r.records, update, render, wall,
+                  static_cast<double>(r.calls) / frames, 100 * (update + std::max(render, wall)) / kBudgetMs);
+      if (r.records != kRecords) full = false;
+    }
   }
   std::printf("budget: one update plus one render against %.1f ms per frame\n", kBudgetMs);
   std::fflush(stdout);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/bare_batch.h"
+#include "bench/data_parent.h"
 #include "bench/driver_runs.h"
 #include "bench/frame_timing.h"
 #include "bench/full_load.h"
@@ -30,16 +31,6 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr double kBudgetMs = 1000.0 / 60;
-
-// The game reads data/ below the working directory.
-void EnterDataParent() {
-  const char* dir = std::getenv("ZORBLAT_DATA_DIR");
-  if (!dir) return;
-  std::string parent(dir);
-  while (!parent.empty() && parent.back() == '/') parent.pop_back();
-  parent = parent.substr(0, parent.find_last_of('/'));
-  if (!parent.empty() && chdir(parent.c_str()) != 0) std::perror("chdir");
-}
 
 // The figures every driver's run printed, side by side.
 struct Summary {
