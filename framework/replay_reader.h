@@ -33,6 +33,13 @@ class ReplayReader {
   // end first. Once not kOk, every later call says the same.
   ReplayStatus Next(ReplayRecord* record);
 
+  // Whether the next record's kind byte says kind, without reading the record: cheap
+  // enough to ask before every record, though the record itself may still prove cut
+  // short or damaged when read.
+  bool NextIs(ReplayKind kind) const {
+    return stuck_ == ReplayStatus::kOk && !ended_ && pos_ < size_ && data_[pos_] == static_cast<uint8_t>(kind);
+  }
+
   // Why the last call did not say kOk, in a few words ("cut short after update 12").
   const std::string& Problem() const { return problem_; }
   // Offset of the first byte not yet read; after an error, where it was found.

@@ -220,11 +220,7 @@ int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) 
   return status;
 }
 
-bool ReplayPlayer::NextIsUpdate() const {
-  ReplayReader ahead = reader_;
-  ReplayRecord record;
-  return ahead.Next(&record) == ReplayStatus::kOk && record.kind == ReplayKind::kUpdate;
-}
+bool ReplayPlayer::NextIsUpdate() const { return reader_.NextIs(ReplayKind::kUpdate); }
 
 int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
   replay_tap = this;
