@@ -2,6 +2,7 @@
 // first, so nothing is read or allocated beyond the data given.
 #include "framework/replay_reader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -80,6 +81,13 @@ bool ReplayReader::Float(float* out) {
   return true;
 }
 
+bool ReplayReader::Bounded(float* out, float limit, const char* what) {
+  if (!Float(out)) return false;
+  // Written this way round, a NaN fails the test too.
+  if (!(*out >= -limit && *out <= limit)) return Damaged(std::string(what) + " out of range");
+  return true;
+}
+
 bool ReplayReader::Text(std::string* out) {
   uint64_t length;
   if (!Varint(&length)) return false;
@@ -128,21 +136,51 @@ ReplayStatus ReplayReader::ReadHeader(ReplayHeader* header) {
     return Fail(ReplayStatus::kCutShort);
   }
   uint64_t version = 0;
-  if (Varint(&version)) {
-    if (version != kReplayFormatVersion) {
-      version_ = static_cast<uint32_t>(version > UINT32_MAX ? UINT32_MAX : version);
-      problem_ = "format version " + std::to_string(version) + ", this game reads version " +
-                 std::to_string(kReplayFormatVersion);
-      return Fail(ReplayStatus::kOtherVersion);
-    }
-    version_ = kReplayFormatVersion;
+  if (!Varint(&version)) return HeaderFailed("the format version");
+  if (version != kReplayFormatVersion) {
+    version_ = static_cast<uint32_t>(version > UINT32_MAX ? UINT32_MAX : version);
+    problem_ = "format version " + std::to_string(version) + ", this game reads version " +
+               std::to_string(kReplayFormatVersion);
+    return Fail(ReplayStatus::kOtherVersion);
   }
-  if (!cut_ && !damaged_ && Text(&header->gameVersion) && Side(&header->width) && Side(&header->height) &&
-      Word(&header->seed) && Text(&header->settings)) {
-    return ReplayStatus::kOk;
+  version_ = kReplayFormatVersion;
+
+  const size_t versionAt = pos_;
+  if (!Text(&header->gameVersion)) return HeaderFailed("the game version");
+  if (header->gameVersion.size() > kReplayMaxGameVersion ||
+      !std::all_of(header->gameVersion.begin(), header->gameVersion.end(),
+                   [](char c) { return c > ' ' && c < 127; })) {
+    pos_ = versionAt;
+    Damaged("the game version is not a version");
+    return HeaderFailed("the game version");
   }
-  if (damaged_) return Fail(ReplayStatus::kDamaged);
-  problem_ = "cut short in the header";
+  if (!Side(&header->width) || !Side(&header->height)) return HeaderFailed("the window size");
+  if (!Word(&header->seed)) return HeaderFailed("the seed");
+  const size_t settingsAt = pos_;
+  if (!Text(&header->settings)) return HeaderFailed("the settings");
+  std::string why;
+  if (!ReplaySettingsWellFormed(header->settings, &why)) {
+    pos_ = settingsAt;
+    Damaged(why);
+    return HeaderFailed("the settings");
+  }
+  const size_t checkAt = pos_;
+  uint32_t check = 0;
+  if (!Word(&check)) return HeaderFailed("the header's check");
+  if (check != ReplayHeaderCheck(data_, checkAt)) {
+    pos_ = checkAt;
+    Damaged("the header's check does not match its bytes");
+    return HeaderFailed("the header's check");
+  }
+  return ReplayStatus::kOk;
+}
+
+ReplayStatus ReplayReader::HeaderFailed(const char* field) {
+  if (damaged_) {
+    problem_ = "a damaged header (" + std::string(field) + "): " + problem_;
+    return Fail(ReplayStatus::kDamaged);
+  }
+  problem_ = "cut short in the header (" + std::string(field) + ")";
   return Fail(ReplayStatus::kCutShort);
 }
 
@@ -173,18 +211,21 @@ bool ReplayReader::Input(ReplayInputDelta* input) {
     for (uint64_t i = 0; i < count; ++i) {
       uint64_t c;
       if (!Varint(&c)) return false;
-      if (c > INT_MAX) return Damaged("a character out of range");
+      if (c > static_cast<uint64_t>(kReplayMaxChar)) return Damaged("a character out of range");
       input->chars.push_back(static_cast<int>(c));
     }
   }
-  if (input->mouseMoved && !(Float(&input->mouseX) && Float(&input->mouseY))) return false;
+  if (input->mouseMoved && !(Bounded(&input->mouseX, kReplayMaxPointer, "a pointer position") &&
+                             Bounded(&input->mouseY, kReplayMaxPointer, "a pointer position"))) {
+    return false;
+  }
   if (input->joystickChanged) {
     uint8_t present;
     if (!Byte(&present)) return false;
     if (present > 1) return Damaged("a joystick presence of " + std::to_string(present));
     input->joyPresent = present;
     for (float& axis : input->joy) {
-      if (!Float(&axis)) return false;
+      if (!Bounded(&axis, 1.0f, "a joystick axis")) return false;
     }
   }
   return true;
@@ -192,11 +233,7 @@ bool ReplayReader::Input(ReplayInputDelta* input) {
 
 ReplayStatus ReplayReader::Next(ReplayRecord* record) {
   if (stuck_ != ReplayStatus::kOk) return stuck_;
-  if (ended_) {
-    if (pos_ == size_) return Fail(ReplayStatus::kFinished);
-    problem_ = "bytes after the end at byte " + std::to_string(pos_);
-    return Fail(ReplayStatus::kDamaged);
-  }
+  if (ended_) return Fail(ReplayStatus::kFinished);
   const size_t start = pos_;
   uint8_t kind = 0;
   bool ok = Byte(&kind);
@@ -245,6 +282,9 @@ ReplayStatus ReplayReader::Next(ReplayRecord* record) {
           ok = Damaged("an end after " + std::to_string(updates) + " updates where " + std::to_string(updates_) +
                        " were read");
         }
+        // The trailer ends the file: a reader that handed it out and then found more
+        // would disagree with a writer on where the same records end.
+        if (ok && pos_ != size_) ok = Damaged("bytes after the end");
         record->ending = static_cast<ReplayEnding>(ending);
         record->updates = static_cast<int64_t>(updates);
         record->value = signal;

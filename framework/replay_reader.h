@@ -1,9 +1,11 @@
 // ReplayReader: reads the bytes ReplayWriter wrote, one record at a time, from memory.
 // Any bytes at all are safe to give it: a file that ends inside the header or a record
 // is "cut short" (as a killed game leaves it); a field that cannot be right (an unknown
-// record kind, a key code beyond the device's, a size of 0) is "damaged", with the
-// byte offset where it was found; a file of another format version is refused before
-// any record is read.
+// record kind, a key code beyond the device's, a size of 0, a pointer position that is
+// not a number, a header whose check does not match) is "damaged", with the field and
+// the byte offset where it was found; a file of another format version is refused
+// before any record is read. The trailer is the last record or the file is damaged, so
+// whatever records a reader hands out, written back, end the same way.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,18 +21,15 @@ enum class ReplayStatus {
   kOtherVersion,  // a replay of another format version
 };
 
-// The largest window side a replay may name; real windows are far smaller.
-constexpr int kReplayMaxSide = 65535;
-
 class ReplayReader {
  public:
   ReplayReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
   // Call first, once. kOk, kCutShort, kDamaged (not a replay) or kOtherVersion.
   ReplayStatus ReadHeader(ReplayHeader* header);
-  // The next record: kOk with *record filled (the trailer too, as kind kEnd); after
-  // the trailer kFinished, or kDamaged when bytes follow it; kCutShort when the bytes
-  // end first. Once not kOk, every later call says the same.
+  // The next record: kOk with *record filled (the trailer too, as kind kEnd, only when
+  // no byte follows it: else kDamaged); after the trailer kFinished; kCutShort when the
+  // bytes end first. Once not kOk, every later call says the same.
   ReplayStatus Next(ReplayRecord* record);
 
   // Whether the next record's kind byte says kind, without reading the record: cheap
@@ -56,11 +55,13 @@ class ReplayReader {
   bool SignedInt(int* out);
   bool Word(uint32_t* out);
   bool Float(float* out);
+  bool Bounded(float* out, float limit, const char* what);
   bool Text(std::string* out);
   bool Side(int* out);
   bool Input(ReplayInputDelta* input);
   bool Damaged(const std::string& why);
   ReplayStatus Fail(ReplayStatus status);
+  ReplayStatus HeaderFailed(const char* field);
 
   const uint8_t* data_;
   size_t size_;

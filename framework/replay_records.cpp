@@ -1,6 +1,7 @@
-// The header's key=value settings.
+// The header's key=value settings and its check.
 #include "framework/replay_records.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -51,4 +52,35 @@ void ReplayHeader::SetSetting(const std::string& key, const std::string& value) 
     if (line.compare(0, key.size() + 1, key + "=") != 0) kept += line + "\n";
   }
   settings = kept + key + "=" + Escaped(value) + "\n";
+}
+
+bool ReplaySettingsWellFormed(const std::string& settings, std::string* why) {
+  size_t start = 0;
+  int line = 1;
+  while (start < settings.size()) {
+    const size_t end = settings.find('\n', start);
+    if (end == std::string::npos) {
+      *why = "settings line " + std::to_string(line) + " has no line end";
+      return false;
+    }
+    size_t key = start;
+    while (key < end && (std::islower(static_cast<unsigned char>(settings[key])) ||
+                         std::isdigit(static_cast<unsigned char>(settings[key])) || settings[key] == '_' ||
+                         settings[key] == '.')) {
+      ++key;
+    }
+    if (key == start || key == end || settings[key] != '=') {
+      *why = "settings line " + std::to_string(line) + " is not key=value";
+      return false;
+    }
+    start = end + 1;
+    ++line;
+  }
+  return true;
+}
+
+uint32_t ReplayHeaderCheck(const uint8_t* bytes, size_t size) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+  return hash;
 }

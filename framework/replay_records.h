@@ -11,28 +11,52 @@
 // The first bytes of every replay file.
 constexpr char kReplayMagic[4] = {'Z', 'R', 'P', 'L'};
 // Bumped whenever a record's layout or meaning changes; a reader refuses any other.
-constexpr uint32_t kReplayFormatVersion = 1;
+// Version 2 added the header's check and the bounds on pointer, axis and character values.
+constexpr uint32_t kReplayFormatVersion = 2;
+// The rate the game runs its updates at, for the game time of a number of updates.
+constexpr int kReplayUpdatesPerSecond = 60;
 // A state hash record follows every this many updates, so a replay that goes another
 // way is caught near the update where it did (a second of play).
-constexpr uint32_t kReplayHashEvery = 60;
+constexpr uint32_t kReplayHashEvery = kReplayUpdatesPerSecond;
 // The setting holding the controls file's text the game started with; absent when
 // there was none to read (the game then starts with its defaults).
 constexpr const char* kReplayControlsSetting = "controls";
+// The setting holding the keyboard layout's key names the recording saw (the game shows
+// them on the controls screen and in its hints); empty when the layout named none.
+constexpr const char* kReplayKeyNamesSetting = "key_names";
+
+// The largest window side a replay may name; real windows are far smaller.
+constexpr int kReplayMaxSide = 65535;
+// A pointer may lie outside the window while a button is held, but never further from
+// it than this many pixels.
+constexpr float kReplayMaxPointer = 4.0f * kReplayMaxSide;
+// The longest game version a header may name.
+constexpr size_t kReplayMaxGameVersion = 32;
+// The highest character code (Unicode's last).
+constexpr int kReplayMaxChar = 0x10ffff;
 
 struct ReplayHeader {
-  std::string gameVersion;  // the game that recorded it, e.g. "1.0.0"; informative only
+  std::string gameVersion;  // the game that recorded it, e.g. "1.0.0"; printable ASCII
   int width = 0;            // window size in pixels when the game was created
   int height = 0;
   uint32_t seed = 0;        // random generator state when the game was created
   // Further settings in force, one "key=value" line each (music=1 ...). Unknown keys
   // are kept and ignored, so settings can be added without a new format version. A
-  // value's backslashes, line feeds and carriage returns are written \\, \n and \r.
+  // key is lower-case letters, digits, '_' and '.'; a value's backslashes, line feeds
+  // and carriage returns are written \\, \n and \r.
   std::string settings;
 
   // The value of key in settings; fallback when the key is absent.
   std::string Setting(const std::string& key, const std::string& fallback = "") const;
   void SetSetting(const std::string& key, const std::string& value);
 };
+
+// Whether settings is a list of well-formed "key=value" lines, each ended by a line
+// feed; else *why names the first line that is not.
+bool ReplaySettingsWellFormed(const std::string& settings, std::string* why);
+
+// The header's check: FNV-1a over the header's bytes before it.
+uint32_t ReplayHeaderCheck(const uint8_t* bytes, size_t size);
 
 // What the game can read from the input device during one update: the state its
 // device holds once the update's input is gathered.

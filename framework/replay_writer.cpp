@@ -32,6 +32,7 @@ void ReplayWriter::Text(const std::string& text) {
 }
 
 void ReplayWriter::Header(const ReplayHeader& header) {
+  const size_t start = bytes_.size();
   bytes_.insert(bytes_.end(), kReplayMagic, kReplayMagic + sizeof kReplayMagic);
   Varint(kReplayFormatVersion);
   Text(header.gameVersion);
@@ -39,6 +40,7 @@ void ReplayWriter::Header(const ReplayHeader& header) {
   Varint(static_cast<uint32_t>(header.height));
   Word(header.seed);
   Text(header.settings);
+  Word(ReplayHeaderCheck(bytes_.data() + start, bytes_.size() - start));
 }
 
 void ReplayWriter::Input(const ReplayInputDelta& input) {

@@ -3,7 +3,8 @@
 //
 // Layout, all integers little-endian: the magic "ZRPL"; the format version (varint);
 // the game version (string); width and height (varints); the seed (4 bytes); the
-// settings text (string). Then records, each a kind byte and its fields. A varint is
+// settings text (string); the header's check (4 bytes, over the header's bytes before
+// it, see ReplayHeaderCheck). Then records, each a kind byte and its fields. A varint is
 // LEB128 (7 bits a byte, low first), a signed one zig-zag coded first; a string is
 // its byte count (varint) and its bytes; floats are their 4 IEEE bytes. An update
 // carries a flags byte saying which of keys, characters, mouse and joystick changed

@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (tests/fuzz) into build-fuzz/ with clang, AddressSanitizer
-# and UndefinedBehaviorSanitizer, seeds each target's corpus and runs every target for
-# the given number of seconds (default 60; CI passes a few). Fails when any target finds
-# a crash, a leak, a sanitizer report or a broken check; the input is kept under
-# build-fuzz/crashes/<target>/.
+# and UndefinedBehaviorSanitizer, seeds each target's corpus and runs every target.
+# Fails when any target finds a crash, a leak, a sanitizer report or a broken check; the
+# input is kept under build-fuzz/crashes/<target>/.
+#
 #   bash scripts/fuzz.sh [seconds-per-target] [target...]
+#     Explores for the given time (default 60) from a random seed, growing the corpus
+#     kept in build-fuzz/corpus/<target>/ from run to run. Copy what it finds into
+#     tests/fuzz/corpus/<target>/ so every later check runs it.
+#   bash scripts/fuzz.sh --check [runs-per-target] [target...]
+#     What CI runs: the same every time for the same commit. Every checked-in input
+#     (tests/fuzz/corpus/, the reproducers among them) and the gathered seeds, then a
+#     fixed number of mutations (default 20000) from a fixed random seed, on a corpus
+#     made afresh; no clock decides what runs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
-seconds="${1:-60}"
+check=false
+if [ "${1:-}" = "--check" ]; then
+  check=true
+  shift
+fi
+if $check; then amount="${1:-20000}"; else amount="${1:-60}"; fi
 shift || true
 cd "$root"
 
@@ -77,16 +90,23 @@ seed() {  # seed <target> <corpus>
 status=0
 summary=()
 for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
   crashes="$build/crashes/$target"
   mkdir -p "$crashes"
+  if $check; then
+    corpus="$build/check-corpus/$target"
+    rm -rf "$corpus"
+    limits=(-seed=1 -runs="$amount")
+  else
+    corpus="$build/corpus/$target"
+    limits=(-max_total_time="$amount")
+  fi
   seed "$target" "$corpus"
   log="$build/$target.log"
   # Standard output is closed for the target (the string reader prints a line per bad
   # text); the image reader may hold a 32 MB file and 32 MB of pixels, hence the limits.
   if ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1" \
      LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
-     "$build/tests/fuzz/$target" -max_total_time="$seconds" -close_fd_mask=1 \
+     "$build/tests/fuzz/$target" "${limits[@]}" -close_fd_mask=1 \
        -rss_limit_mb=4096 -malloc_limit_mb=2048 -timeout=25 -print_final_stats=1 \
        -artifact_prefix="$crashes/" "$corpus" > "$log" 2>&1; then
     result="no crash"
@@ -95,7 +115,7 @@ for target in "${targets[@]}"; do
     status=1
   fi
   execs="$(awk '/stat::number_of_executed_units/ {print $2}' "$log" | tail -n 1)"
-  summary+=("$target: ${execs:-0} executions in ${seconds} s, corpus $(ls "$corpus" | wc -l) files, $result")
+  summary+=("$target: ${execs:-0} executions, corpus $(ls "$corpus" | wc -l) files, $result")
 done
 printf '%s\n' "${summary[@]}"
 exit "$status"

@@ -2,7 +2,8 @@
 # The whole test suite, as CI runs it: builds everything and runs every test under a
 # virtual X server with OpenAL Soft on a backend that needs no sound card; then the same
 # suite built with AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh,
-# failing on any report); then every fuzz target briefly on its corpus (scripts/fuzz.sh);
+# failing on any report); then every fuzz target on its checked-in corpus and a fixed
+# number of mutations from a fixed seed, the same on every run (scripts/fuzz.sh --check);
 # then the web page built and played in headless Chromium (tests/web/run.sh).
 # Extra arguments go to ctest for the first run only.
 set -euo pipefail
@@ -17,7 +18,7 @@ export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 )
 echo "== Sanitized suite"
 bash "$root/scripts/sanitize.sh"
-echo "== Fuzz targets, ${ZORBLAT_FUZZ_SECONDS:-10} s each"
-bash "$root/scripts/fuzz.sh" "${ZORBLAT_FUZZ_SECONDS:-10}"
+echo "== Fuzz targets, ${ZORBLAT_FUZZ_RUNS:-20000} runs each from a fixed seed"
+bash "$root/scripts/fuzz.sh" --check "${ZORBLAT_FUZZ_RUNS:-20000}"
 echo "== Web page in a browser"
 bash "$root/tests/web/run.sh"

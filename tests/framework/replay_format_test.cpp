@@ -46,10 +46,10 @@ std::vector<ReplayRecord> EveryKind() {
   records.push_back(still);
   ReplayRecord busy = Kind(ReplayKind::kUpdate);
   busy.input.keys = {{0, 0}, {1, 257}, {27, 256}, {511, 511}, {384, 1}};
-  busy.input.chars = {'a', 0x263a, 65536 + 38, std::numeric_limits<int>::max()};
+  busy.input.chars = {'a', 0x263a, 65536 + 38, kReplayMaxChar};
   busy.input.mouseMoved = true;
   busy.input.mouseX = -0.0f;
-  busy.input.mouseY = 1e30f;
+  busy.input.mouseY = -kReplayMaxPointer;
   busy.input.joystickChanged = true;
   busy.input.joyPresent = 1;
   const float axes[6] = {-1, 1, 0.5f, -0.25f, std::numeric_limits<float>::denorm_min(), 0};
@@ -268,6 +268,11 @@ TEST(ReplayFormat, ImpossibleFieldsAreDamagedWithTheirReason) {
        "an end after 5 updates where 1 were read"},
       {"unknown ending", {0x0b, 0x03, 0x00, 0x00, 0, 0, 0, 0, 0x00, 0x00}, "an unknown ending"},
       {"bytes after the end", {0x0b, 0x00, 0x00, 0x00, 0, 0, 0, 0, 0x00, 0x00, 0x01}, "bytes after the end"},
+      {"character beyond Unicode", {0x02, 0x02, 0x01, 0x80, 0x80, 0x44}, "a character out of range"},
+      {"pointer not a number", {0x02, 0x04, 0x00, 0x00, 0xc0, 0x7f, 0, 0, 0, 0}, "a pointer position out of range"},
+      {"pointer infinitely far", {0x02, 0x04, 0, 0, 0, 0, 0x00, 0x00, 0x80, 0xff}, "a pointer position out of range"},
+      {"pointer too far", {0x02, 0x04, 0, 0, 0, 0, 0x00, 0x00, 0x80, 0x4a}, "a pointer position out of range"},
+      {"axis past full tilt", {0x02, 0x08, 0x01, 0x00, 0x00, 0xc0, 0x3f}, "a joystick axis out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -277,6 +282,54 @@ TEST(ReplayFormat, ImpossibleFieldsAreDamagedWithTheirReason) {
     ASSERT_EQ(back.headerStatus, ReplayStatus::kOk);
     EXPECT_EQ(back.last, ReplayStatus::kDamaged);
     EXPECT_EQ(back.problem.rfind(c.problem, 0), 0u) << back.problem;
+    // Nothing damaged is handed out, the trailer included: written back, the records
+    // read would end the file another way.
+    for (const ReplayRecord& record : back.records) EXPECT_NE(record.kind, ReplayKind::kEnd);
+  }
+}
+
+// Whatever a reader hands out writes back to bytes that end the same way: finished
+// when the trailer was among the records, else cut short.
+TEST(ReplayFormat, RecordsReadWriteBackToTheSameEnding) {
+  const std::vector<uint8_t> whole = Write(SampleHeader(), EveryKind());
+  std::vector<std::vector<uint8_t>> files = {whole};
+  std::vector<uint8_t> trailing = whole;
+  trailing.push_back(0x01);  // a create record after the trailer
+  files.push_back(trailing);
+  files.emplace_back(whole.begin(), whole.end() - 3);
+  for (const std::vector<uint8_t>& bytes : files) {
+    const ReadBack first = ReadAll(bytes);
+    ASSERT_EQ(first.headerStatus, ReplayStatus::kOk);
+    const ReadBack again = ReadAll(Write(first.header, first.records));
+    EXPECT_EQ(again.last, first.last == ReplayStatus::kFinished ? ReplayStatus::kFinished : ReplayStatus::kCutShort)
+        << first.problem;
+    EXPECT_EQ(again.records.size(), first.records.size());
+  }
+}
+
+// Any byte of the header changed, any way, is never read as a good header: the check
+// or the field it lands in says so, and the problem names the field.
+TEST(ReplayFormat, AChangedHeaderByteIsNeverAccepted) {
+  const std::vector<uint8_t> bytes = Write(SampleHeader(), EveryKind());
+  size_t headerEnd = 0;
+  {
+    ReplayReader reader(bytes.data(), bytes.size());
+    ReplayHeader header;
+    ASSERT_EQ(reader.ReadHeader(&header), ReplayStatus::kOk);
+    headerEnd = reader.Offset();
+  }
+  for (size_t at = 0; at < headerEnd; ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::vector<uint8_t> changed = bytes;
+      changed[at] ^= static_cast<uint8_t>(1 << bit);
+      ReplayReader reader(changed.data(), changed.size());
+      ReplayHeader header;
+      const ReplayStatus status = reader.ReadHeader(&header);
+      ASSERT_NE(status, ReplayStatus::kOk) << "byte " << at << " bit " << bit;
+      if (status == ReplayStatus::kDamaged && at >= sizeof kReplayMagic) {
+        EXPECT_EQ(reader.Problem().rfind("a damaged header (", 0), 0u) << reader.Problem();
+      }
+    }
   }
 }
 
@@ -292,10 +345,19 @@ TEST(ReplayFormat, HeadersThatAreNoReplayOrCutShort) {
       {"a PNG", {0x89, 'P', 'N', 'G', 0x0d, 0x0a}, ReplayStatus::kDamaged, "not a replay file"},
       {"one wrong byte", {'Z'}, ReplayStatus::kCutShort, "cut short in the header"},
       {"text", {'h', 'e', 'l', 'l', 'o'}, ReplayStatus::kDamaged, "not a replay file"},
-      {"no size", {'Z', 'R', 'P', 'L', 0x01, 0x00}, ReplayStatus::kCutShort, "cut short in the header"},
-      {"a version string longer than the file", {'Z', 'R', 'P', 'L', 0x01, 0x7f, 'a'}, ReplayStatus::kCutShort,
+      {"no size", {'Z', 'R', 'P', 'L', 0x02, 0x00}, ReplayStatus::kCutShort, "cut short in the header"},
+      {"a version string longer than the file", {'Z', 'R', 'P', 'L', 0x02, 0x7f, 'a'}, ReplayStatus::kCutShort,
        "cut short in the header"},
-      {"zero height", {'Z', 'R', 'P', 'L', 0x01, 0x00, 0x01, 0x00}, ReplayStatus::kDamaged, "a window side of 0"},
+      {"zero height", {'Z', 'R', 'P', 'L', 0x02, 0x00, 0x01, 0x00}, ReplayStatus::kDamaged,
+       "a damaged header (the window size): a window side of 0"},
+      {"a version that is no text", {'Z', 'R', 'P', 'L', 0x02, 0x02, 0x01, 0x02, 0x01, 0x01}, ReplayStatus::kDamaged,
+       "a damaged header (the game version)"},
+      {"a setting without its value", {'Z', 'R', 'P', 'L', 0x02, 0x00, 0x01, 0x01, 0, 0, 0, 0, 0x06, 'm', 'u', 's',
+       'i', 'c', '\n'}, ReplayStatus::kDamaged, "a damaged header (the settings): settings line 1 is not key=value"},
+      {"no check", {'Z', 'R', 'P', 'L', 0x02, 0x00, 0x01, 0x01, 0, 0, 0, 0, 0x00, 0x01}, ReplayStatus::kCutShort,
+       "cut short in the header (the header's check)"},
+      {"a wrong check", {'Z', 'R', 'P', 'L', 0x02, 0x00, 0x01, 0x01, 0, 0, 0, 0, 0x00, 1, 2, 3, 4},
+       ReplayStatus::kDamaged, "a damaged header (the header's check)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

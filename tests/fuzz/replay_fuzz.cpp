@@ -1,8 +1,10 @@
 // Fuzz target: the replay reader fed any bytes, as `zorblat --replay` feeds it a file.
 // It must stay inside the bytes, keep every field within what the game can take (key
-// codes and states, character counts, window sides), stop for good once it says the
-// file is cut short, damaged or of another version, and whatever it read must write
-// back to bytes that read as the very same header and records.
+// codes and states, characters, pointer positions and axes that are numbers in range,
+// window sides), hand out a trailer only when it ends the bytes, stop for good once it
+// says the file is cut short, damaged or of another version, and whatever it read must
+// write back to bytes that read as the very same header and records.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +55,19 @@ void CheckFields(const ReplayRecord& r) {
       if (code < 0 || code >= kKeyCodeCount || state < 0 || state > 511) abort();
     }
     if (r.input.chars.size() > 32 || r.input.joyPresent < 0 || r.input.joyPresent > 1) abort();
+    for (int c : r.input.chars) {
+      if (c < 0 || c > kReplayMaxChar) abort();
+    }
+    // Written this way round, a NaN aborts too.
+    if (r.input.mouseMoved && !(std::fabs(r.input.mouseX) <= kReplayMaxPointer &&
+                                std::fabs(r.input.mouseY) <= kReplayMaxPointer)) {
+      abort();
+    }
+    if (r.input.joystickChanged) {
+      for (float axis : r.input.joy) {
+        if (!(std::fabs(axis) <= 1.0f)) abort();
+      }
+    }
   }
   if (r.kind == ReplayKind::kSize &&
       (r.width < 1 || r.height < 1 || r.width > kReplayMaxSide || r.height > kReplayMaxSide)) {
@@ -88,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Stuck once stopped.
   if (reader.Next(&record) != status) abort();
+  if (!records.empty() && records.back().kind == ReplayKind::kEnd && status != ReplayStatus::kFinished) abort();
   if (status == ReplayStatus::kFinished) {
     if (records.empty() || records.back().kind != ReplayKind::kEnd || reader.Offset() != size) abort();
   } else if (reader.Problem().empty()) {
