@@ -3,13 +3,15 @@
 
 int rt_random_Seed;
 
-namespace {
-
-float rt_random_Step() {
-  unsigned state = static_cast<unsigned>(rt_random_Seed) * 1664525u + 1013904223u;
-  rt_random_Seed = static_cast<int>(state);
+float rt_random_StepOwn(int* seed) {
+  const unsigned state = static_cast<unsigned>(*seed) * 1664525u + 1013904223u;
+  *seed = static_cast<int>(state);
   return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);  // 24 bits, exact in a float
 }
+
+namespace {
+
+float rt_random_Step() { return rt_random_StepOwn(&rt_random_Seed); }
 
 }  // namespace
 

@@ -8,3 +8,7 @@ extern int rt_random_Seed;  // generator state, read as unsigned; start-up sets 
 float rt_random_Rnd();                       // [0, 1)
 float rt_random_Rnd2(float low, float high);  // [low, high); low when they are equal
 float rt_random_Rnd3(float range);            // [0, range)
+
+// One step of the same generator on a state of its own, for a part of the program whose
+// draws must not move the shared one (the music player's): [0, 1).
+float rt_random_StepOwn(int* state);

@@ -2,8 +2,9 @@
 // the end of every bar (the chord queue moves on) and at the start of every section
 // (each voice draws its pattern, whether it is silent in the section after, and
 // whether it may lead in). Every draw follows a reseed from the song seed and the
-// section number, so a song with a given seed always composes the same piece; the
-// seed is the game's shared one and is overwritten.
+// section number, so a song with a given seed always composes the same piece. The
+// player draws from a generator of its own (f_random): the game's draws, and so a
+// replay's course, are the same whether the music plays or not.
 #include <cmath>
 
 #include "framework/random.h"
@@ -24,7 +25,7 @@ constexpr int kLastProgressionDrawn = 4;  // "qqzz" is never drawn
 }  // namespace
 
 int rt_VERoraru_KVPlayer::m_Rand(float lo, float hi) {
-  const float r = rt_random_Rnd();
+  const float r = rt_random_StepOwn(&f_random);
   return static_cast<int>(std::floor(lo + (hi + 0.99f - lo) * r));
 }
 
@@ -35,7 +36,7 @@ String rt_VERoraru_KVPlayer::m_KV_GetChord(int n) {
 
 void rt_VERoraru_KVPlayer::Reseed(int extra, int discards) {
   // Unsigned: the generator's state wraps around, and so may the sum.
-  rt_random_Seed = static_cast<int>(kSectionSeedStep * static_cast<unsigned>(f_section) +
+  f_random = static_cast<int>(kSectionSeedStep * static_cast<unsigned>(f_section) +
                                     static_cast<unsigned>(f_songSeed) + static_cast<unsigned>(extra));
   for (int i = 0; i < discards; ++i) m_Rand(1, 5);
 }

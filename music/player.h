@@ -85,6 +85,7 @@ struct rt_VERoraru_KVPlayer : Object {
   Array<float> f_volume;       // 8; volume of each voice before f_masterVolume
   int f_tempo = 95;            // a row lasts 8000 / f_tempo milliseconds
   int f_songSeed = 0;          // added to every reseeding of the random generator
+  int f_random = 0;            // the player's own generator state (see framework/random.h)
   int f_section = 0;           // sections started so far
   // Ours: a started song begins playing once its last loader step has run.
   int f_playWhenLoaded = 0;

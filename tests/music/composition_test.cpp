@@ -24,7 +24,7 @@ class CompositionTest : public PlayerTest {
   }
   // What the player draws after reseeding with 9 * section + song seed + extra.
   void Reseed(int section, int extra, int discards) {
-    rt_random_Seed = 9 * section + player->f_songSeed + extra;
+    player->f_random = 9 * section + player->f_songSeed + extra;
     for (int i = 0; i < discards; ++i) player->m_Rand(1, 5);
   }
   std::string State() const {
@@ -141,12 +141,11 @@ TEST_F(CompositionTest, ASongSeedAlwaysComposesTheSamePiece) {
   EXPECT_GT(kinds.size(), 6u);
   EXPECT_NE(first.front().find("section 1 "), std::string::npos) << first.front();
 
-  // And the game's own draws after a bar end follow from the player's reseed.
-  Compose(77, 3);
-  float after = rt_random_Rnd();
+  // And the game's own generator is left where it was: its draws do not depend on
+  // whether the music plays.
   rt_random_Seed = 5;
   Compose(77, 3);
-  EXPECT_EQ(rt_random_Rnd(), after);
+  EXPECT_EQ(rt_random_Seed, 5);
 }
 
 }  // namespace

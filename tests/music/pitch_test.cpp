@@ -48,17 +48,19 @@ TEST_F(PitchTest, ChordProgressions) {
   for (int n : {-1, 6, 99}) EXPECT_EQ(player->m_KV_GetChord(n), String("qqjj")) << n;
 }
 
-TEST_F(PitchTest, RandDrawsFromTheSharedGeneratorOnce) {
+TEST_F(PitchTest, RandDrawsFromItsOwnGeneratorOnce) {
   // From seed 0 the generator's first state is 1013904223: r = 3960563 / 2^24 = 0.23607.
-  rt_random_Seed = 0;
+  player->f_random = 0;
+  rt_random_Seed = 42;
   EXPECT_EQ(player->m_Rand(0, 4), 1);  // floor(4.99 * 0.23607)
-  EXPECT_EQ(static_cast<unsigned>(rt_random_Seed), 1013904223u);
+  EXPECT_EQ(static_cast<unsigned>(player->f_random), 1013904223u);
   EXPECT_EQ(player->m_Rand(10, 10), 10);  // still advances
-  EXPECT_EQ(static_cast<unsigned>(rt_random_Seed), 1013904223u * 1664525u + 1013904223u);
+  EXPECT_EQ(static_cast<unsigned>(player->f_random), 1013904223u * 1664525u + 1013904223u);
+  EXPECT_EQ(rt_random_Seed, 42);  // the game's generator is not touched
 }
 
 TEST_F(PitchTest, RandStaysWithinWholeBoundsAndReachesEveryValue) {
-  rt_random_Seed = 77;
+  player->f_random = 77;
   int seen[6] = {};
   for (int i = 0; i < 2000; ++i) {
     int value = player->m_Rand(1, 5);
