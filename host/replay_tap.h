@@ -4,6 +4,7 @@
 // sees; a player answers from a file instead of the devices. Null when neither runs.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "runtime/string.h"
 
@@ -21,6 +22,8 @@ class ReplayTap {
   virtual void Resume(gxtkApp& app) = 0;
   // After an update and its collection step.
   virtual void Updated(gxtkApp& app) = 0;
+  // After the application's render, before the frame ends: what a tap shows over the game.
+  virtual void Overlay(gxtkApp&) {}
 
   // True while a player answers: the host then reads and writes no state file.
   virtual bool PlayingBack() const = 0;
@@ -46,11 +49,14 @@ extern ReplayTap* replay_tap;
 const char* ReplayCrashHook(const char* message, int signal);
 
 // What the replays know of the game above the host, set by the top layer at start-up:
-// a hash of the game's whole state and its score. Null until set (hash and score 0).
+// a hash of the game's whole state, the same state as text (one value a line) and its
+// score. Null until set (hash and score 0, no text).
 struct ReplayProbe {
   uint32_t (*stateHash)() = nullptr;
+  std::string (*stateDump)() = nullptr;
   int (*score)() = nullptr;
 };
 extern ReplayProbe replay_probe;
 uint32_t ReplayStateHash();
+std::string ReplayStateDump();
 int ReplayScore();
