@@ -2,7 +2,11 @@
 // device in rt_input_device (devices/input.h). Mouse buttons, touches and joystick
 // buttons are key codes of the device (kKeyCodeMouseLeft, kKeyCodeTouch0, kKeyCodeJoy0).
 #pragma once
+// The device's key codes, their names (stable and as the layout shows them) and the
+// gamepad's button numbers are the game's input vocabulary: it takes them from here.
 #include "devices/input.h"
+#include "devices/key_names.h"
+#include "platform/gamepad_layout.h"
 
 extern gxtkInput* rt_input_device;  // set once when the app device is created
 

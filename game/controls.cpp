@@ -4,7 +4,6 @@
 // stick and the other action keys are fixed. Also the iCade mode switch. A key pressed
 // and released between two updates counts as pressed in the next one, so a quick tap
 // acts once like any press. Relies on the input module only.
-#include "devices/key_names.h"
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"

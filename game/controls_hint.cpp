@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "devices/input.h"
-#include "devices/key_names.h"
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/globals.h"

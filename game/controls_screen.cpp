@@ -6,15 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "devices/input.h"
-#include "devices/key_names.h"
 #include "framework/input.h"
 #include "game/app.h"
 #include "game/controls_file.h"
 #include "game/controls_screen_layout.h"
 #include "game/globals.h"
 #include "host/controls_store.h"
-#include "platform/gamepad_layout.h"
 
 namespace {
 

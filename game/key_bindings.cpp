@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "devices/input.h"
-#include "devices/key_names.h"
+#include "framework/input.h"
 #include "game/constants.h"
-#include "platform/gamepad_layout.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // Asset loading: the resolution level from the window size, the image, font and sound
 // loaders that fill the slots, and the loader that takes one asset per update. A file
 // that cannot be loaded leaves its slot empty. Relies on the graphics and audio modules.
+#include "framework/data.h"
 #include "game/app.h"
 #include "game/asset_table.h"
-#include "platform/data_path.h"
-#include "platform/install_paths.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "framework/data.h"
 #include "framework/fallback_text.h"
 #include "framework/graphics.h"
-#include "platform/data_path.h"
 
 namespace {
 

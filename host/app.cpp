@@ -57,6 +57,7 @@ void gxtkApp::InvokeOnRender() {
   if (replay_tap) replay_tap->Render(*this);
   graphics->BeginRender();
   OnRender();
+  if (replay_tap) replay_tap->Overlay(*this);
   graphics->EndRender();
   host_collect();
 }

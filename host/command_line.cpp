@@ -29,6 +29,12 @@ const Option kOptions[] = {
     {"--replay", "FILE", [](LaunchOptions* o, const char* file) { o->replayFile = file; }},
     {"--replay-speed", "N", [](LaunchOptions* o, const char* speed) { o->replaySpeedText = speed; }},
     {"--headless", nullptr, [](LaunchOptions* o, const char*) { o->headless = true; }},
+    {"--verify", "FILE",
+     [](LaunchOptions* o, const char* file) {
+       o->verify = true;
+       o->verifyFile = file;
+     }},
+    {"--json", nullptr, [](LaunchOptions* o, const char*) { o->json = true; }},
 };
 
 const Option* Find(const char* arg) {
@@ -63,6 +69,20 @@ int ParseReplaySpeed(const std::string& text) {
 
 // The replay options that only make sense together.
 LaunchOptions CheckReplayOptions(LaunchOptions options) {
+  if (options.json && !options.verify) return Refuse(options, "--json", "option '--json' needs --verify");
+  if (options.verify) {
+    // A verification is a headless playback at full speed; it takes no other replay option.
+    for (const auto& [given, name] : {std::pair{!options.replayFile.empty(), "--replay"},
+                                      std::pair{!options.recordFile.empty(), "--record"},
+                                      std::pair{!options.replaySpeedText.empty(), "--replay-speed"},
+                                      std::pair{options.headless, "--headless"}}) {
+      if (given) return Refuse(options, name, std::string("options '--verify' and '") + name + "' cannot be given together");
+    }
+    options.replayFile = options.verifyFile;
+    options.headless = true;
+    options.replaySpeed = 0;
+    return options;
+  }
   const bool replaying = !options.replayFile.empty();
   if (!options.replaySpeedText.empty()) {
     if (!replaying) return Refuse(options, "--replay-speed", "option '--replay-speed' needs --replay");
@@ -130,13 +150,19 @@ std::string UsageText(const char* program) {
          "                add the SDL-format gamepad mappings in FILE\n"
          "                (also taken from $ZORBLAT_GAMEPAD_MAPPINGS)\n"
          "  --music       play the game's music on the title menu and in play\n"
-         "  --verbose     with --music, show the song's loading on standard output\n"
+         "  --verbose     with --music, show the song's loading on standard output;\n"
+         "                with --headless or --verify, the game's own lines too\n"
          "  --record FILE write a replay of this run to FILE\n"
          "  --replay FILE play the replay in FILE, then say whether it ended the same\n"
          "                (exit status 0 same, 1 went another way, 2 unreadable file)\n"
          "  --replay-speed N|max\n"
          "                with --replay, N updates per frame, or as fast as possible\n"
          "  --headless    with --replay, play with no window and no sound\n"
+         "  --verify FILE play the replay in FILE with no window, as fast as possible, and\n"
+         "                say whether it ended the same (exit status as --replay); files\n"
+         "                over " + std::to_string(kVerifyMaxFileBytes >> 20) + " MiB or " + std::to_string(kVerifyMaxUpdates / (60 * 60 * 60)) +
+         " hours of play are refused unplayed\n"
+         "  --json        with --verify, say it as one JSON object on standard output\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -1,6 +1,6 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
 // --gamepad-mappings FILE, --music, --verbose, and for replays --record FILE,
-// --replay FILE, --replay-speed N|max and --headless. Without
+// --replay FILE, --replay-speed N|max, --headless, --verify FILE and --json. Without
 // options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
 #include <string>
@@ -18,13 +18,21 @@ struct LaunchOptions {
   bool verbose = false;  // the music player names its song and each decoded row on standard output
   std::string recordFile;  // write this game's replay there
   std::string replayFile;  // play this replay instead of taking input
+  std::string verifyFile;  // --verify's file (also put in replayFile)
   std::string replaySpeedText;  // as given, checked after parsing
   int replaySpeed = 1;     // updates per shown frame; 0 = as fast as possible
   bool headless = false;   // no window, no OpenGL, no audio device (with --replay only)
+  bool verify = false;     // --verify: headless, as fast as possible, within hard limits
+  bool json = false;       // with --verify, the outcome as one JSON object
 };
 
 // The largest --replay-speed N taken; "max" goes faster still.
 constexpr int kMaxReplaySpeed = 10000;
+// What --verify plays at most, so that a file from anyone costs a bounded time: a
+// larger file, or one with more updates (four hours of play at 60 a second), is
+// refused before any of it is played.
+constexpr long kVerifyMaxFileBytes = 64L << 20;
+constexpr long kVerifyMaxUpdates = 4L * 60 * 60 * 60;
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv);
 

@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
   }
   KeepLaunchOptions(options);
 
-  // A headless playback opens no window, no OpenGL and no audio device.
+  // A headless playback opens no window, no OpenGL and no audio device, and says only
+  // how it ended unless asked for more.
   if (options.headless) {
+    SetConsoleQuiet(!options.verbose);
     InstallReplayWindow(nullptr);
     RunGuarded(argc, argv);
     wnd_set_current(nullptr);

@@ -50,18 +50,61 @@ bool Refuse(const std::string& line, std::string* said) {
   return false;
 }
 
+// The same for a file --verify refuses, as one JSON object when asked for.
+bool RefuseToVerify(const LaunchOptions& options, const ReplayFile& file, const std::string& why,
+                    std::string* said) {
+  const std::string line = "Replay " + file.path + ": " + why;
+  if (!options.json) return Refuse(line, said);
+  ReplayVerdict verdict;
+  verdict.status = kReplayUnreadable;
+  verdict.format = file.format;
+  if (file.status == ReplayStatus::kOk) {
+    verdict.version = file.header.gameVersion;
+    verdict.seed = file.header.seed;
+  }
+  verdict.reason = why;
+  Refuse(ReplayVerdictJson(verdict), nullptr);
+  if (said) *said = line;
+  return false;
+}
+
+// For --verify: the whole file read through before any of it is played, so that a
+// damaged or endless file costs no more than reading it. The reason when refused.
+std::string VerifyProblem(const ReplayFile& file) {
+  ReplayReader reader(file.bytes.data(), file.bytes.size());
+  ReplayHeader header;
+  reader.ReadHeader(&header);
+  ReplayRecord record;
+  ReplayStatus status;
+  while ((status = reader.Next(&record)) == ReplayStatus::kOk) {
+    if (reader.Updates() > kVerifyMaxUpdates) {
+      return "refused: more than " + std::to_string(kVerifyMaxUpdates) + " updates (" +
+             std::to_string(kVerifyMaxUpdates / (kReplayUpdatesPerSecond * 3600)) + " hours of play)";
+    }
+  }
+  if (status == ReplayStatus::kFinished) return "";
+  if (status == ReplayStatus::kCutShort) return reader.Problem() + ": the run did not end";
+  return "damaged: " + reader.Problem();
+}
+
 }  // namespace
 
 bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string* said) {
   dbg_crash_hook = ReplayCrashHook;
   if (!options->replayFile.empty()) {
-    ReplayFile file = LoadReplayFile(options->replayFile);
+    ReplayFile file =
+        LoadReplayFile(options->replayFile, options->verify ? kVerifyMaxFileBytes : kReplayMaxFileBytes);
+    if (options->verify) {
+      const std::string why = file.status == ReplayStatus::kOk ? VerifyProblem(file) : ReplayRefusalReason(file);
+      if (!why.empty()) return RefuseToVerify(*options, file, why, said);
+    }
     if (file.status != ReplayStatus::kOk) return Refuse(ReplayRefusal(file), said);
     playedHeader = file.header;
     options->music = file.header.Setting("music") == "1";
     headless = options->headless;
     speed = options->replaySpeed;
     player = std::make_unique<ReplayPlayer>(std::move(file));
+    player->SayAsJson(options->json);
     replay_tap = player.get();
     return true;
   }

@@ -1,15 +1,22 @@
 // Playing a replay through the host's hooks.
 #include "host/replay_player.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/fallback_text.h"
+#include "framework/graphics.h"
+#include "framework/random.h"
 #include "host/app.h"
+#include "host/command_line.h"
 #include "host/controls_store.h"
 #include "host/replay_window.h"
+#include "platform/key_layout_table.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -41,7 +48,7 @@ std::string Hex(uint32_t value) {
 
 }  // namespace
 
-ReplayFile LoadReplayFile(const std::string& path) {
+ReplayFile LoadReplayFile(const std::string& path, long maxBytes) {
   ReplayFile file;
   file.path = path;
   std::FILE* stream = std::fopen(path.c_str(), "rb");
@@ -54,9 +61,9 @@ ReplayFile LoadReplayFile(const std::string& path) {
   uint8_t block[65536];
   size_t n;
   while ((n = std::fread(block, 1, sizeof block, stream)) > 0) {
-    if (bytes.size() + n > static_cast<size_t>(kReplayMaxFileBytes)) {
+    if (bytes.size() + n > static_cast<size_t>(maxBytes)) {
       std::fclose(stream);
-      file.problem = "larger than " + std::to_string(kReplayMaxFileBytes) + " bytes";
+      file.problem = "larger than " + std::to_string(maxBytes) + " bytes";
       file.ioError = true;
       return file;
     }
@@ -72,14 +79,17 @@ ReplayFile LoadReplayFile(const std::string& path) {
   file.bytes = std::move(bytes);
   ReplayReader reader(file.bytes.data(), file.bytes.size());
   file.status = reader.ReadHeader(&file.header);
+  file.format = reader.Version();
   file.problem = reader.Problem();
   return file;
 }
 
-std::string ReplayRefusal(const ReplayFile& file) {
+std::string ReplayRefusalReason(const ReplayFile& file) {
   const char* kind = file.status == ReplayStatus::kDamaged && !file.ioError ? "damaged: " : "";
-  return "Replay " + file.path + ": " + kind + file.problem;
+  return kind + file.problem;
 }
+
+std::string ReplayRefusal(const ReplayFile& file) { return "Replay " + file.path + ": " + ReplayRefusalReason(file); }
 
 ReplayPlayer::ReplayPlayer(ReplayFile file)
     : file_(std::move(file)), reader_(file_.bytes.data(), file_.bytes.size()) {
@@ -87,11 +97,14 @@ ReplayPlayer::ReplayPlayer(ReplayFile file)
   reader_.ReadHeader(&header);
   // The recorded controls, not the player's file, and the file left alone.
   PlayControlsText(file_.header.Setting(kReplayControlsSetting));
+  // The key names the recording showed, not this machine's layout.
+  PlayKeyLayoutTable(file_.header.Setting(kReplayKeyNamesSetting));
 }
 
 ReplayPlayer::~ReplayPlayer() {
   if (replay_tap == this) replay_tap = nullptr;
   EndControlsPlayback();
+  EndKeyLayoutPlayback();
 }
 
 void ReplayPlayer::Diverge(const std::string& why) {
@@ -108,7 +121,11 @@ void ReplayPlayer::Hooked(ReplayKind kind) {
   hooked_ = true;
 }
 
-void ReplayPlayer::Create(gxtkApp&) { Hooked(ReplayKind::kCreate); }
+void ReplayPlayer::Create(gxtkApp&) {
+  Hooked(ReplayKind::kCreate);
+  // The generator starts where the recording's did, whatever this build starts it at.
+  rt_random_Seed = static_cast<int>(file_.header.seed);
+}
 
 void ReplayPlayer::Update(gxtkApp& app) {
   Hooked(ReplayKind::kUpdate);
@@ -159,11 +176,26 @@ int ReplayPlayer::SaveResult(int live) {
   return Answer(ReplayKind::kSaveResult, "a save's result", &record) ? static_cast<int>(record.value) : live;
 }
 
-int ReplayPlayer::Report(int status, const std::string& text) {
+int ReplayPlayer::Report(int status, const std::string& text, bool hashOk, int64_t divergedAt) {
   report_ = text;
   line_ = "Replay " + file_.path + ": " + text;
-  std::printf("%s\n", line_.c_str());
+  verdict_.status = status;
+  verdict_.format = reader_.Version();
+  verdict_.version = file_.header.gameVersion;
+  verdict_.seed = file_.header.seed;
+  verdict_.updates = updates_;
+  verdict_.score = ReplayScore();
+  verdict_.hashOk = hashOk;
+  verdict_.divergedAt = divergedAt;
+  verdict_.reason = text;
+  std::printf("%s\n", json_ ? ReplayVerdictJson(verdict_).c_str() : line_.c_str());
   std::fflush(stdout);
+  // Where it went another way, the whole state as this playback has it, field by field,
+  // to set beside a dump of a playback that held.
+  if (status == kReplayDiffered && LaunchedWith().verbose) {
+    PrintStderr("Replay %s: the game's state after update %lld:\n%s", file_.path.c_str(),
+                static_cast<long long>(updates_), ReplayStateDump().c_str());
+  }
   return status;
 }
 
@@ -174,16 +206,21 @@ int ReplayPlayer::Finish(const ReplayRecord& end) {
   if (score != end.score) scoreText += " (recorded " + std::to_string(end.score) + ")";
   if (end.ending != ReplayEnding::kClosed) {
     // The recording ended in a crash and this playback did not.
-    return Report(kReplayDiffered, scoreText + ", but the recording ended in " +
-                                       (end.ending == ReplayEnding::kSignal ? "a fatal signal" : "a runtime error") +
-                                       " (" + end.text + ") and this playback did not");
+    return Report(kReplayDiffered,
+                  scoreText + ", but the recording ended in " +
+                      (end.ending == ReplayEnding::kSignal ? "a fatal signal" : "a runtime error") + " (" + end.text +
+                      ") and this playback did not",
+                  false, updates_);
   }
   if (hash != end.hash || score != end.score) {
-    return Report(kReplayDiffered, scoreText + ", state hash " + Hex(hash) + " differs from the recorded " +
-                                       Hex(end.hash) + " after " + std::to_string(updates_) + " updates");
+    return Report(kReplayDiffered,
+                  scoreText + ", state hash " + Hex(hash) + " differs from the recorded " + Hex(end.hash) + " after " +
+                      std::to_string(updates_) + " updates",
+                  false, updates_);
   }
-  return Report(kReplayMatched, scoreText + ", state hash " + Hex(hash) + " matched after " +
-                                    std::to_string(updates_) + " updates");
+  return Report(kReplayMatched,
+                scoreText + ", state hash " + Hex(hash) + " matched after " + std::to_string(updates_) + " updates",
+                true);
 }
 
 void ReplayPlayer::Pace(ReplayWindow& window, int updatesPerFrame) {
@@ -212,7 +249,35 @@ void ReplayPlayer::Pace(ReplayWindow& window, int updatesPerFrame) {
   window.presentNext = true;
 }
 
+std::string ReplayMarkerText(int updatesPerFrame) {
+  return updatesPerFrame <= 0 ? "REPLAY max" : "REPLAY " + std::to_string(updatesPerFrame) + "x";
+}
+
+void ReplayPlayer::Overlay(gxtkApp& app) {
+  if (!markerShown_) return;
+  // Small but readable at any window size: two device pixels per font pixel, more in a
+  // large window, in the top-right corner on a dark backing.
+  const int width = app.graphics->width, height = app.graphics->height;
+  const float scale = std::max(2, height / 360);
+  const std::string text = ReplayMarkerText(markerSpeed_);
+  const float margin = 2 * scale;
+  const float textWidth = (text.size() * kFallbackAdvance - 1) * scale;
+  const float x = width - textWidth - 2 * margin, y = margin;
+  rt_graphics_PushMatrix();
+  rt_graphics_SetMatrix(1, 0, 0, 1, 0, 0);
+  rt_graphics_SetScissor(0, 0, static_cast<float>(width), static_cast<float>(height));
+  rt_graphics_SetBlend(0);
+  rt_graphics_SetColor(0, 0, 0);
+  rt_graphics_SetAlpha(0.6f);
+  rt_graphics_DrawRect(x - margin, y - margin, textWidth + 2 * margin, kFallbackGlyphHeight * scale + 2 * margin);
+  rt_graphics_SetAlpha(1);
+  rt_graphics_SetColor(255, 255, 255);
+  rt_fallback_DrawText(text, x, y, scale);
+  rt_graphics_PopMatrix();
+}
+
 int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) {
+  ShowMarker(window.Shown() != nullptr, updatesPerFrame);
   int status;
   while ((status = Step(app, window)) == kReplayPlaying) {
     if (played_ == ReplayKind::kUpdate) Pace(window, updatesPerFrame);
@@ -280,8 +345,10 @@ int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
                         std::to_string(updates_) + ")");
   if (readFailure_ != ReplayStatus::kOk) return Unfinished(readFailure_);
   if (diverged_) {
-    return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": " + divergence_ +
-                                       "; score " + std::to_string(ReplayScore()));
+    return Report(kReplayDiffered,
+                  "went another way at update " + std::to_string(updates_) + ": " + divergence_ + "; score " +
+                      std::to_string(ReplayScore()),
+                  false, updates_);
   }
   return kReplayPlaying;
 }
@@ -309,10 +376,14 @@ int ReplayPlayer::Crashed(const char* message, int signal) {
                                   : end.ending == ReplayEnding::kRuntimeError && end.text == message;
     const bool sameState = signal || end.hash == ReplayStateHash();
     if (sameError && sameState) {
-      return Report(kReplayMatched, "ended with the recorded " + what + " at update " + std::to_string(updates_) +
-                                        ", final score " + std::to_string(end.score));
+      return Report(kReplayMatched,
+                    "ended with the recorded " + what + " at update " + std::to_string(updates_) + ", final score " +
+                        std::to_string(end.score),
+                    true);
     }
   }
-  return Report(kReplayDiffered, "went another way at update " + std::to_string(updates_) + ": the game ended with " +
-                                     what + " where the recording did not");
+  return Report(kReplayDiffered,
+                "went another way at update " + std::to_string(updates_) + ": the game ended with " + what +
+                    " where the recording did not",
+                false, updates_);
 }

@@ -11,6 +11,7 @@
 #include "framework/replay_reader.h"
 #include "host/replay_input.h"
 #include "host/replay_tap.h"
+#include "host/replay_verdict.h"
 
 class ReplayWindow;
 
@@ -27,14 +28,19 @@ struct ReplayFile {
   std::vector<uint8_t> bytes;
   ReplayHeader header;
   ReplayStatus status = ReplayStatus::kDamaged;  // of the header
+  uint32_t format = 0;                            // the format version it names, once read
   std::string problem;                            // when status is not kOk
   bool ioError = false;                           // the file could not be read at all
 };
 // Files larger than this are refused unread: an hour of play is a few megabytes.
 constexpr long kReplayMaxFileBytes = 512L << 20;
-ReplayFile LoadReplayFile(const std::string& path);
-// The line for a file whose header cannot be played ("Replay F: damaged: ...").
+ReplayFile LoadReplayFile(const std::string& path, long maxBytes = kReplayMaxFileBytes);
+// The line for a file whose header cannot be played ("Replay F: damaged: ..."), and
+// the reason alone ("damaged: ...").
 std::string ReplayRefusal(const ReplayFile& file);
+std::string ReplayRefusalReason(const ReplayFile& file);
+// What the marker over a shown playback says: "REPLAY 4x", "REPLAY max".
+std::string ReplayMarkerText(int updatesPerFrame);
 
 class ReplayPlayer : public ReplayTap {
  public:
@@ -57,6 +63,9 @@ class ReplayPlayer : public ReplayTap {
   int Crashed(const char* message, int signal);
 
   int64_t UpdatesPlayed() const { return updates_; }
+  // Say the outcome as one JSON object (ReplayVerdictJson) instead of a line.
+  void SayAsJson(bool json) { json_ = json; }
+  const ReplayVerdict& Verdict() const { return verdict_; }
   // The outcome as printed, without "Replay FILE: ", and the whole line.
   const std::string& LastReport() const { return report_; }
   const std::string& LastLine() const { return line_; }
@@ -67,6 +76,14 @@ class ReplayPlayer : public ReplayTap {
   void Suspend(gxtkApp& app) override;
   void Resume(gxtkApp& app) override;
   void Updated(gxtkApp&) override {}
+  // The "REPLAY" marker with the speed, in a corner of a shown window.
+  void Overlay(gxtkApp& app) override;
+  // The speed the marker names (updates per frame, 0 as fast as possible), and whether
+  // the frames are shown at all; Play sets both for itself.
+  void ShowMarker(bool shown, int updatesPerFrame) {
+    markerShown_ = shown;
+    markerSpeed_ = updatesPerFrame;
+  }
   bool PlayingBack() const override { return true; }
   int Clock(int live) override;
   String StateText(const String& live) override;
@@ -78,7 +95,8 @@ class ReplayPlayer : public ReplayTap {
   bool Answer(ReplayKind kind, const char* what, ReplayRecord* record);
   void Diverge(const std::string& why);
   void Hooked(ReplayKind kind);
-  int Report(int status, const std::string& text);
+  // Prints the outcome and returns status; divergedAt as in ReplayVerdict.
+  int Report(int status, const std::string& text, bool hashOk = false, int64_t divergedAt = -1);
   int Finish(const ReplayRecord& end);
   int Unfinished(ReplayStatus status);  // the file ran out (or broke) before its trailer
   void Pace(ReplayWindow& window, int updatesPerFrame);
@@ -98,4 +116,8 @@ class ReplayPlayer : public ReplayTap {
   int inFrame_ = 0;
   std::string report_;
   std::string line_;
+  bool json_ = false;
+  bool markerShown_ = false;
+  int markerSpeed_ = 1;
+  ReplayVerdict verdict_;
 };

@@ -11,6 +11,7 @@
 #include "framework/random.h"
 #include "host/app.h"
 #include "host/controls_store.h"
+#include "platform/key_layout_table.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -117,6 +118,7 @@ void ReplayRecorder::Create(gxtkApp& app) {
   // input, so only the start needs keeping; absent means the file gave none.
   RegularFile controls = LoadControlsText(ControlsFilePath(), kControlsKeptBytes);
   if (controls.status == RegularFileStatus::kRead) header_.SetSetting(kReplayControlsSetting, controls.bytes);
+  header_.SetSetting(kReplayKeyNamesSetting, KeyLayoutTable());
   HandOverControlsRead(std::move(controls));
   writer_.Header(header_);
   Simple(ReplayKind::kCreate);

@@ -41,12 +41,20 @@ void run_crash_hook(const char* message, int signal) {
   crash_file = dbg_crash_hook(message, signal);
 }
 
-}  // namespace
+bool console_quiet;
 
-void Print(const String& text) {
+void PrintLine(const String& text) {
   std::fputs(narrow(text), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+}  // namespace
+
+void SetConsoleQuiet(bool quiet) { console_quiet = quiet; }
+
+void Print(const String& text) {
+  if (!console_quiet) PrintLine(text);
 }
 
 void DebugLog(const String& text) { Print(text); }
@@ -70,9 +78,9 @@ int Error(const String& message) {
 void dbg_error(const char* message) {
   run_crash_hook(message, 0);
   for (;;) {
-    Print(String("Corvid Runtime Error : ") + String(message));
-    Print(String(stack_trace()));
-    if (crash_file) Print(String("Replay of this game: ") + String(crash_file));
+    PrintLine(String("Corvid Runtime Error : ") + String(message));
+    PrintLine(String(stack_trace()));
+    if (crash_file) PrintLine(String("Replay of this game: ") + String(crash_file));
     dbg_stop();
   }
 }

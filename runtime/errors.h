@@ -10,6 +10,9 @@ extern int dbg_stepmode;
 
 void Print(const String& text);
 void DebugLog(const String& text);
+// While quiet, Print and DebugLog write nothing: a playback without a window that
+// should say only how it ended. Runtime errors are reported all the same.
+void SetConsoleQuiet(bool quiet);
 // printf-style text to standard error, flushed at once: the one place the program
 // writes there (the debugger protocol, and trouble the game carries on past).
 void PrintStderr(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -18,7 +18,8 @@ play_packages=(
 test_packages=(
   mesa-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps x11-utils xdotool openbox imagemagick
+  xvfb xauth x11-apps x11-utils x11-xkb-utils xdotool openbox imagemagick
+  nlohmann-json3-dev
   sox libsox-fmt-all alsa-utils sound-theme-freedesktop strace
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev

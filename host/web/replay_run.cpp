@@ -50,6 +50,7 @@ void Frame() {
 
 void RunReplay(ReplayPlayer& player, gxtkApp& app, ReplayWindow& window, int speed, int* status) {
   playing = {&player, &app, &window, speed, status};
+  player.ShowMarker(true, speed);
   emscripten_set_main_loop([] {
     if (!RunCaught(Frame)) emscripten_cancel_main_loop();
   }, 0, EM_FALSE);

@@ -80,12 +80,13 @@ class GameSession {
   std::string Errors();    // what the game printed on standard error
   std::string OpenedFiles();  // the strace log: one line per openat call
   const std::string& dir() const { return dir_; }
+  // The private X server's display name (":N"), for tools pointed at it.
+  std::string Display() const { return ":" + std::to_string(display_); }
 
   // The generated asset tree sessions use (see above); empty, with *why, when none.
   static std::string DataDir(std::string* why);
 
  private:
-  std::string Display() const { return ":" + std::to_string(display_); }
   std::string Xdotool(const std::vector<std::string>& args);
 
   std::string unavailable_;

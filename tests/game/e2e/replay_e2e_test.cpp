@@ -1,8 +1,10 @@
 // Replays with the real executable: the pinned games play back headless to their
-// recorded score and state hash, as CI runs them; a game played in a window and
-// recorded with --record plays back the same; a fatal signal leaves a crash replay
-// named under the banner; and files that cannot be played are refused with status 2
-// and a line naming the file and the reason.
+// recorded score and state hash, as CI runs them, saying nothing but how they ended; a
+// game played in a window and recorded with --record plays back the same, also under
+// another keyboard layout with remapped keys and the music on; --verify says each kind
+// of outcome as one JSON object; a fatal signal leaves a crash replay named under the
+// banner; and files that cannot be played are refused with status 2 and a line naming
+// the file and the reason.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,8 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/replay_reader.h"
+#include "framework/replay_writer.h"
 #include "game_session.h"
+#include "host/command_line.h"
 #include "host/replay_player.h"
 #include "process.h"
 #include "support/temp_working_dir.h"
@@ -29,13 +35,14 @@ const std::string kGame = std::string(ZORBLAT_BINARY_DIR) + "/zorblat";
 struct Played {
   int status;
   std::string line;  // the line naming the replay
+  std::string out;   // all it printed
 };
 
 // `zorblat --replay FILE --headless --replay-speed max` in the working directory.
 Played PlayHeadlessProcess(const std::string& file) {
   int status = -1;
   const std::string out = RunCapture({kGame, "--replay", file, "--headless", "--replay-speed", "max"}, {}, &status);
-  Played played{status, ""};
+  Played played{status, "", out};
   const std::string prefix = "Replay " + file + ": ";
   const size_t at = out.find(prefix);
   if (at != std::string::npos) played.line = out.substr(at + prefix.size(), out.find('\n', at) - at - prefix.size());
@@ -91,9 +98,13 @@ TEST_F(ReplayProcess, PinnedGamesPlayBackHeadlessToTheirScoreAndHash) {
     const ReplayRecord end = Trailer(path);
     ASSERT_EQ(end.kind, ReplayKind::kEnd);
     const Played played = PlayHeadlessProcess(path);
-    EXPECT_EQ(played.status, kReplayMatched) << played.line;
+    EXPECT_EQ(played.status, kReplayMatched)
+        << played.line << "\nIf the game was changed on purpose, re-record the pinned games: "
+        << "bash scripts/record-replays.sh";
     EXPECT_EQ(played.line, "final score " + std::to_string(end.score) + ", state hash " + Hex(end.hash) +
                                " matched after " + std::to_string(end.updates) + " updates");
+    // Without --verbose a headless playback says how it ended and nothing else.
+    EXPECT_EQ(played.out, "Replay " + path + ": " + played.line + "\n");
   }
   EXPECT_GE(files, 4) << "the pinned games are missing from " << folder;
   EXPECT_EQ(ReadAll(".corvidstate"), state);
@@ -117,7 +128,7 @@ TEST_F(ReplayProcess, FilesThatCannotBePlayedAreRefusedWithTheirReason) {
     std::string line;  // its start
   } cases[] = {
       {write("newer.replay", newer),
-       "format version " + std::to_string(kReplayFormatVersion + 1) + ", this game reads version 1"},
+       "format version " + std::to_string(kReplayFormatVersion + 1) + ", this game reads version " + std::to_string(kReplayFormatVersion)},
       {write("text.replay", {'h', 'e', 'l', 'l', 'o', '\n'}), "damaged: not a replay file"},
       {write("empty.replay", {}), "empty"},
       {write("header.replay", {good.bytes.begin(), good.bytes.begin() + 10}), "cut short in the header"},
@@ -137,6 +148,95 @@ TEST_F(ReplayProcess, FilesThatCannotBePlayedAreRefusedWithTheirReason) {
     const Played played = PlayHeadlessProcess(c.file);
     EXPECT_EQ(played.status, kReplayUnreadable);
     EXPECT_EQ(played.line.rfind(c.line, 0), 0u) << played.line;
+  }
+}
+
+struct Verified {
+  int status;
+  std::string out;
+  nlohmann::json json;  // null when the output was not one JSON object
+};
+
+// `zorblat --verify FILE --json` in the working directory.
+Verified VerifyProcess(const std::string& file) {
+  Verified verified;
+  verified.out = RunCapture({kGame, "--verify", file, "--json"}, {}, &verified.status);
+  // One object on one line, and nothing else on standard output.
+  if (verified.out.find('\n') + 1 == verified.out.size()) {
+    verified.json = nlohmann::json::parse(verified.out, nullptr, false);
+    if (verified.json.is_discarded()) verified.json = nullptr;
+  }
+  return verified;
+}
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  const std::string text = ReadAll(path);
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return name;
+}
+
+TEST_F(ReplayProcess, VerifySaysEachOutcomeAsOneJsonObject) {
+  const std::string pinned = std::string(ZORBLAT_SOURCE_DIR) + "/tests/data/replays/pauses.replay";
+  const ReplayRecord end = Trailer(pinned);
+  ASSERT_EQ(end.kind, ReplayKind::kEnd);
+  const ReplayFile file = LoadReplayFile(pinned);
+
+  const Verified matched = VerifyProcess(pinned);
+  ASSERT_FALSE(matched.json.is_null()) << matched.out;
+  EXPECT_EQ(matched.status, kReplayMatched) << matched.out;
+  EXPECT_EQ(matched.json["format"], kReplayFormatVersion);
+  EXPECT_EQ(matched.json["version"], file.header.gameVersion);
+  EXPECT_EQ(matched.json["seed"], file.header.seed);
+  EXPECT_EQ(matched.json["updates"], end.updates);
+  EXPECT_NEAR(matched.json["seconds"].get<double>(), end.updates / 60.0, 0.001);
+  EXPECT_EQ(matched.json["score"], end.score);
+  EXPECT_EQ(matched.json["hash_ok"], true);
+  EXPECT_TRUE(matched.json["diverged_at"].is_null());
+
+  // The trailer's state hash changed: the game went another way by the end.
+  std::vector<uint8_t> tampered = file.bytes;
+  tampered[tampered.size() - 5] ^= 0x40;  // inside the trailer's 4-byte hash
+  const Verified diverged = VerifyProcess(Write("tampered.replay", tampered));
+  ASSERT_FALSE(diverged.json.is_null()) << diverged.out;
+  EXPECT_EQ(diverged.status, kReplayDiffered);
+  EXPECT_EQ(diverged.json["hash_ok"], false);
+  EXPECT_EQ(diverged.json["diverged_at"], end.updates);
+
+  // Files refused before any of it is played: status 2, the reason, no updates.
+  std::vector<uint8_t> header = file.bytes;
+  header[5] ^= 0x01;  // the game version's length
+  ReplayWriter endless;
+  endless.Header(file.header);
+  ReplayRecord update;
+  update.kind = ReplayKind::kUpdate;
+  for (long i = 0; i <= kVerifyMaxUpdates; ++i) endless.Record(update);
+  ReplayRecord trailer;
+  trailer.kind = ReplayKind::kEnd;
+  trailer.updates = kVerifyMaxUpdates + 1;
+  endless.Record(trailer);
+  struct Refused {
+    std::string file;
+    std::string reason;  // its start
+  } refused[] = {
+      {Write("header.replay", header), "damaged: a damaged header ("},
+      {std::string(ZORBLAT_SOURCE_DIR) + "/tests/fuzz/corpus/replay_fuzz/nan-pointer.replay",
+       "damaged: a pointer position out of range"},
+      {Write("cut.replay", {file.bytes.begin(), file.bytes.end() - 3}), "cut short after update "},
+      {Write("endless.replay", endless.Bytes()), "refused: more than " + std::to_string(kVerifyMaxUpdates) + " updates"},
+      {"missing.replay", "cannot be opened: "},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.file);
+    const Verified verified = VerifyProcess(r.file);
+    ASSERT_FALSE(verified.json.is_null()) << verified.out;
+    EXPECT_EQ(verified.status, kReplayUnreadable);
+    EXPECT_EQ(verified.json["reason"].get<std::string>().rfind(r.reason, 0), 0u) << verified.json["reason"];
+    EXPECT_EQ(verified.json["updates"], 0);
+    EXPECT_EQ(verified.json["hash_ok"], false);
   }
 }
 
@@ -172,6 +272,55 @@ TEST(ReplayEndToEnd, AGameRecordedInTheWindowPlaysBackHeadlessTheSame) {
   EXPECT_EQ(played.status, kReplayMatched) << played.line;
   EXPECT_EQ(played.line, "final score " + std::to_string(end.score) + ", state hash " + Hex(end.hash) +
                              " matched after " + std::to_string(end.updates) + " updates");
+}
+
+// Everything the game reads from outside is in the replay: a game recorded under a French
+// keyboard layout (the title menu and the controls hint show Z Q S D), with its fire
+// key moved in controls.conf and the music playing, verifies headless, where no layout
+// and no controls file of the recording's are to be had.
+TEST(ReplayEndToEnd, AGameUnderAFrenchLayoutWithRemappedKeysAndMusicVerifies) {
+  GameSession session;
+  if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
+  const std::string file = session.dir() + "/french.replay";
+  std::ofstream(session.dir() + "/controls.conf") << "fire = F, Enter\nforward = W, Up\n";
+  GameSession::Launch launch;
+  launch.args = {"--record", file, "--music"};
+  session.SetLaunch(launch);
+  ASSERT_TRUE(session.Start(false));
+  int status = -1;
+  RunCapture({"setxkbmap", "-display", session.Display(), "fr"}, {}, &status);
+  ASSERT_EQ(status, 0) << "setxkbmap could not set the French layout";
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  session.KeyHeld("f");  // the moved fire key starts a game
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  session.KeyFor("z", 0.5);  // AZERTY's Z sits at the W place: forward
+  session.KeyHeld("f");
+  session.KeyFor("Left", 0.3);
+  session.KeyHeld("space");  // no longer fire
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_EQ(session.Close(), 0) << session.Errors();
+
+  const ReplayFile recorded = LoadReplayFile(file);
+  ASSERT_EQ(recorded.status, ReplayStatus::kOk) << recorded.problem;
+  EXPECT_EQ(recorded.header.Setting("music"), "1");
+  EXPECT_NE(recorded.header.Setting("controls").find("fire = F"), std::string::npos);
+  EXPECT_NE(("\n" + recorded.header.Setting(kReplayKeyNamesSetting)).find("\n87 z\n"), std::string::npos)
+      << "the W place's name on the layout: " << recorded.header.Setting(kReplayKeyNamesSetting);
+  const ReplayRecord end = Trailer(file);
+  ASSERT_EQ(end.kind, ReplayKind::kEnd);
+  EXPECT_GT(end.updates, 200);
+
+  // Played back where the controls file says otherwise: the recording's still hold.
+  std::ofstream(session.dir() + "/controls.conf") << "fire = G\n";
+  const std::string here = std::filesystem::current_path().string();
+  std::filesystem::current_path(session.dir());
+  const Verified verified = VerifyProcess(file);
+  std::filesystem::current_path(here);
+  ASSERT_FALSE(verified.json.is_null()) << verified.out;
+  EXPECT_EQ(verified.status, kReplayMatched) << verified.out;
+  EXPECT_EQ(verified.json["hash_ok"], true);
+  EXPECT_EQ(verified.json["updates"], end.updates);
+  EXPECT_EQ(verified.json["score"], end.score);
 }
 
 // Killed outright, the game leaves what it flushed: a replay that plays up to its last
