@@ -24,6 +24,9 @@ constexpr const char* kReplayControlsSetting = "controls";
 // The setting holding the keyboard layout's key names the recording saw (the game shows
 // them on the controls screen and in its hints); empty when the layout named none.
 constexpr const char* kReplayKeyNamesSetting = "key_names";
+// "1" when every game of the run started from the header's seed (a seeded run: --seed,
+// or a board's token) rather than from the clock.
+constexpr const char* kReplaySeededSetting = "seeded";
 
 // The largest window side a replay may name; real windows are far smaller.
 constexpr int kReplayMaxSide = 65535;

@@ -35,11 +35,11 @@ int rt_ZAP_MyApp::m_LoadGame() {
     Record(f_tankState, slot)[kStateDropIn] = 0;
   }
   for (int slot = 0; slot < kBagSlots; ++slot) Record(f_bags, slot)[kBagOwner] = 0;
-  rt_random_Seed = rt_app_Millisecs();
+  rt_random_Seed = rt_app_GameSeed();
   m_AddTank(kKindPlayer, static_cast<int>(rt_ZAP_jscrw / 2), static_cast<int>(rt_ZAP_jscrh / 2), kPlayerStartHeading);
   f_moveTargetX = kNoTarget;
   f_aimX = kNoTarget;
-  rt_random_Seed = rt_app_Millisecs();
+  rt_random_Seed = rt_app_GameSeed();
   f_spawnTimer = kFirstArrival;
   f_enemyCount = 0;
   f_spawnedOnce = 0;

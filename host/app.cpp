@@ -2,7 +2,9 @@
 // application (each followed by exactly one collection step).
 #include "host/app.h"
 
+#include "framework/random.h"
 #include "host/replay_tap.h"
+#include "host/run_seed.h"
 #include "host/startup.h"
 #include "platform/window.h"
 
@@ -37,6 +39,7 @@ void gxtkApp::InvokeOnCreate() {
   // The window was just opened at its start size; a window without area here
   // means start-up went wrong, and the game cannot lay out its screen.
   if (!graphics->Validate()) fail("The window has no area");
+  if (RunSeeded()) rt_random_Seed = static_cast<int>(RunSeed());
   if (replay_tap) replay_tap->Create(*this);
   OnCreate();
   host_collect();

@@ -5,6 +5,7 @@
 #include "framework/audio.h"
 #include "framework/graphics.h"
 #include "framework/input.h"
+#include "host/run_seed.h"
 
 rt_app_AppDevice* rt_app_device;
 
@@ -59,6 +60,8 @@ rt_app_App* rt_app_App::g_new() {
 int rt_app_SetUpdateRate(int rate) { return rt_app_device->SetUpdateRate(rate); }
 
 int rt_app_Millisecs() { return rt_app_device->MilliSecs(); }
+
+int rt_app_GameSeed() { return RunSeeded() ? static_cast<int>(RunSeed()) : rt_app_Millisecs(); }
 
 String rt_app_LoadState() { return rt_app_device->LoadState(); }
 

@@ -38,5 +38,8 @@ extern rt_app_AppDevice* rt_app_device;  // collector root
 
 int rt_app_SetUpdateRate(int rate);
 int rt_app_Millisecs();
+// What a new game seeds the random generator with: the run's seed when it has one
+// (host/run_seed.h), else a clock reading.
+int rt_app_GameSeed();
 String rt_app_LoadState();
 int rt_app_SaveState(String state);

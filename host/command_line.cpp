@@ -3,6 +3,7 @@
 // should not pass silently. So is an option that takes a value and is given none.
 #include "host/command_line.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -35,6 +36,7 @@ const Option kOptions[] = {
        o->verifyFile = file;
      }},
     {"--json", nullptr, [](LaunchOptions* o, const char*) { o->json = true; }},
+    {"--seed", "N", [](LaunchOptions* o, const char* seed) { o->seedText = seed; }},
 };
 
 const Option* Find(const char* arg) {
@@ -67,8 +69,31 @@ int ParseReplaySpeed(const std::string& text) {
   return speed >= 1 && speed <= kMaxReplaySpeed ? speed : -1;
 }
 
+// A whole number 0..4294967295 in decimal; false for anything else.
+bool ParseSeed(const std::string& text, uint32_t* seed) {
+  if (text.empty() || text.size() > 10) return false;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (value > UINT32_MAX) return false;
+  *seed = static_cast<uint32_t>(value);
+  return true;
+}
+
 // The replay options that only make sense together.
 LaunchOptions CheckReplayOptions(LaunchOptions options) {
+  if (!options.seedText.empty()) {
+    if (!options.replayFile.empty() || options.verify) {
+      return Refuse(options, "--seed", "option '--seed' cannot be given with a replay: the replay keeps its own");
+    }
+    if (!ParseSeed(options.seedText, &options.seed)) {
+      return Refuse(options, "--seed",
+                    "option '--seed' takes a whole number from 0 to 4294967295, not '" + options.seedText + "'");
+    }
+    options.seeded = true;
+  }
   if (options.json && !options.verify) return Refuse(options, "--json", "option '--json' needs --verify");
   if (options.verify) {
     // A verification is a headless playback at full speed; it takes no other replay option.
@@ -163,6 +188,8 @@ std::string UsageText(const char* program) {
          "                over " + std::to_string(kVerifyMaxFileBytes >> 20) + " MiB or " + std::to_string(kVerifyMaxUpdates / (60 * 60 * 60)) +
          " hours of play are refused unplayed\n"
          "  --json        with --verify, say it as one JSON object on standard output\n"
+         "  --seed N      start every game of this run from the random seed N (0 to\n"
+         "                4294967295): the same field, tanks and bags each time\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -1,8 +1,10 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
 // --gamepad-mappings FILE, --music, --verbose, and for replays --record FILE,
-// --replay FILE, --replay-speed N|max, --headless, --verify FILE and --json. Without
+// --replay FILE, --replay-speed N|max, --headless, --verify FILE and --json, and
+// --seed N for a run whose every game starts from one seed. Without
 // options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
+#include <cstdint>
 #include <string>
 
 enum class LaunchAction { kRun, kHelp, kVersion, kBadUsage };
@@ -24,6 +26,9 @@ struct LaunchOptions {
   bool headless = false;   // no window, no OpenGL, no audio device (with --replay only)
   bool verify = false;     // --verify: headless, as fast as possible, within hard limits
   bool json = false;       // with --verify, the outcome as one JSON object
+  std::string seedText;    // --seed as given, checked after parsing
+  bool seeded = false;     // every game of the run starts its random draws from seed
+  uint32_t seed = 0;
 };
 
 // The largest --replay-speed N taken; "max" goes faster still.

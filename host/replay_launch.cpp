@@ -16,6 +16,7 @@
 #include "host/replay_recorder.h"
 #include "host/replay_run.h"
 #include "host/replay_window.h"
+#include "host/run_seed.h"
 #include "host/state_file.h"
 #include "runtime/errors.h"
 
@@ -61,6 +62,7 @@ bool RefuseToVerify(const LaunchOptions& options, const ReplayFile& file, const 
   if (file.status == ReplayStatus::kOk) {
     verdict.version = file.header.gameVersion;
     verdict.seed = file.header.seed;
+    verdict.seeded = file.header.Setting(kReplaySeededSetting) == "1";
   }
   verdict.reason = why;
   Refuse(ReplayVerdictJson(verdict), nullptr);
@@ -101,6 +103,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     if (file.status != ReplayStatus::kOk) return Refuse(ReplayRefusal(file), said);
     playedHeader = file.header;
     options->music = file.header.Setting("music") == "1";
+    SetRunSeed(file.header.Setting(kReplaySeededSetting) == "1", file.header.seed);
     headless = options->headless;
     speed = options->replaySpeed;
     player = std::make_unique<ReplayPlayer>(std::move(file));
@@ -111,6 +114,8 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
   ReplayHeader header;
   header.gameVersion = gameVersion ? gameVersion : "";
   header.SetSetting("music", options->music ? "1" : "0");
+  SetRunSeed(options->seeded, options->seed);
+  if (options->seeded) header.SetSetting(kReplaySeededSetting, "1");
   recorder = std::make_unique<ReplayRecorder>(header, CrashReplayPath());
   if (!options->recordFile.empty()) {
     std::string error;

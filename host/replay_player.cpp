@@ -183,6 +183,7 @@ int ReplayPlayer::Report(int status, const std::string& text, bool hashOk, int64
   verdict_.format = reader_.Version();
   verdict_.version = file_.header.gameVersion;
   verdict_.seed = file_.header.seed;
+  verdict_.seeded = file_.header.Setting(kReplaySeededSetting) == "1";
   verdict_.updates = updates_;
   verdict_.score = ReplayScore();
   verdict_.hashOk = hashOk;

@@ -65,8 +65,9 @@ std::string JsonString(const std::string& text) {
 std::string ReplayVerdictJson(const ReplayVerdict& v) {
   char numbers[256];
   std::snprintf(numbers, sizeof numbers,
-                "\"seed\":%" PRIu32 ",\"updates\":%" PRId64 ",\"seconds\":%.3f,\"score\":%d,\"hash_ok\":%s",
-                v.seed, v.updates, static_cast<double>(v.updates) / kReplayUpdatesPerSecond, v.score,
+                "\"seed\":%" PRIu32 ",\"seeded\":%s,\"updates\":%" PRId64
+                ",\"seconds\":%.3f,\"score\":%d,\"hash_ok\":%s",
+                v.seed, v.seeded ? "true" : "false", v.updates, static_cast<double>(v.updates) / kReplayUpdatesPerSecond, v.score,
                 v.hashOk ? "true" : "false");
   const std::string divergedAt = v.divergedAt < 0 ? "null" : std::to_string(v.divergedAt);
   return "{\"format\":" + std::to_string(v.format) + ",\"version\":" + JsonString(v.version) + "," + numbers +

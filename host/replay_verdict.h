@@ -14,6 +14,7 @@ struct ReplayVerdict {
   uint32_t format = 0;       // the file's format version; 0 when it is no replay at all
   std::string version;       // the game version that recorded it
   uint32_t seed = 0;
+  bool seeded = false;       // every game started from seed, not from the clock
   int64_t updates = 0;       // played
   int score = 0;
   bool hashOk = false;

@@ -150,4 +150,67 @@ TEST(CommandLine, ReplayOptions) {
   }
 }
 
+// --verify is a headless playback as fast as possible; it takes no other replay option.
+TEST(CommandLine, VerifyOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* error;  // empty when the launch runs
+  } cases[] = {
+      {{"--verify", "a.replay"}, ""},
+      {{"--json", "--verify", "a.replay"}, ""},
+      {{"--verify", "a.replay", "--verbose"}, ""},
+      {{"--json"}, "option '--json' needs --verify"},
+      {{"--replay", "a", "--json"}, "option '--json' needs --verify"},
+      {{"--verify"}, "option '--verify' needs a FILE"},
+      {{"--verify", "a", "--replay", "b"}, "options '--verify' and '--replay' cannot be given together"},
+      {{"--verify", "a", "--record", "b"}, "options '--verify' and '--record' cannot be given together"},
+      {{"--verify", "a", "--headless"}, "options '--verify' and '--headless' cannot be given together"},
+      {{"--verify", "a", "--replay-speed", "2"}, "options '--verify' and '--replay-speed' cannot be given together"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    const LaunchOptions options = Parse(c.args);
+    EXPECT_EQ(options.usageError, c.error) << shown;
+    if (*c.error) continue;
+    EXPECT_TRUE(options.verify) << shown;
+    EXPECT_TRUE(options.headless) << shown;
+    EXPECT_EQ(options.replayFile, "a.replay") << shown;
+    EXPECT_EQ(options.replaySpeed, 0) << shown;
+  }
+}
+
+TEST(CommandLine, SeedOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    bool seeded;
+    uint32_t seed;
+    const char* error;  // empty when the launch runs
+  } cases[] = {
+      {{}, false, 0, ""},
+      {{"--seed", "0"}, true, 0, ""},
+      {{"--seed", "77", "--record", "a"}, true, 77, ""},
+      {{"--seed", "4294967295"}, true, 4294967295u, ""},
+      {{"--seed", "4294967296"}, false, 0,
+       "option '--seed' takes a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--seed", "-1"}, false, 0, "option '--seed' takes a whole number from 0 to 4294967295, not '-1'"},
+      {{"--seed", "0x10"}, false, 0, "option '--seed' takes a whole number from 0 to 4294967295, not '0x10'"},
+      {{"--seed", "12345678901"}, false, 0,
+       "option '--seed' takes a whole number from 0 to 4294967295, not '12345678901'"},
+      {{"--seed"}, false, 0, "option '--seed' needs a N"},
+      {{"--seed", "5", "--replay", "a"}, false, 0,
+       "option '--seed' cannot be given with a replay: the replay keeps its own"},
+      {{"--verify", "a", "--seed", "5"}, false, 0,
+       "option '--seed' cannot be given with a replay: the replay keeps its own"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    const LaunchOptions options = Parse(c.args);
+    EXPECT_EQ(options.usageError, c.error) << shown;
+    EXPECT_EQ(options.seeded, c.seeded) << shown;
+    EXPECT_EQ(options.seed, c.seed) << shown;
+  }
+}
+
 }  // namespace

@@ -53,7 +53,7 @@ async function main() {
 
   // Desktop games in the page, each to the figures its own trailer holds (the desktop's
   // playback prints them).
-  for (const [name, speed] of [['to-game-over', 'max'], ['resizes', 'max'], ['pauses', '8']]) {
+  for (const [name, speed] of [['to-game-over', 'max'], ['resizes', 'max'], ['pauses', '8'], ['iconify', 'max']]) {
     const file = path.join(replayFolder, name + '.replay');
     const desktop = matched(playOnDesktop(file).out);
     await page.goto(`${url}?replay=test-replays/${name}.replay&replay-speed=${speed}`);

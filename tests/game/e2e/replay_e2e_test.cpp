@@ -191,6 +191,7 @@ TEST_F(ReplayProcess, VerifySaysEachOutcomeAsOneJsonObject) {
   EXPECT_EQ(matched.json["format"], kReplayFormatVersion);
   EXPECT_EQ(matched.json["version"], file.header.gameVersion);
   EXPECT_EQ(matched.json["seed"], file.header.seed);
+  EXPECT_EQ(matched.json["seeded"], false);
   EXPECT_EQ(matched.json["updates"], end.updates);
   EXPECT_NEAR(matched.json["seconds"].get<double>(), end.updates / 60.0, 0.001);
   EXPECT_EQ(matched.json["score"], end.score);
@@ -276,15 +277,15 @@ TEST(ReplayEndToEnd, AGameRecordedInTheWindowPlaysBackHeadlessTheSame) {
 
 // Everything the game reads from outside is in the replay: a game recorded under a French
 // keyboard layout (the title menu and the controls hint show Z Q S D), with its fire
-// key moved in controls.conf and the music playing, verifies headless, where no layout
-// and no controls file of the recording's are to be had.
+// key moved in controls.conf, the music playing and a run seed, verifies headless,
+// where no layout and no controls file of the recording's are to be had.
 TEST(ReplayEndToEnd, AGameUnderAFrenchLayoutWithRemappedKeysAndMusicVerifies) {
   GameSession session;
   if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
   const std::string file = session.dir() + "/french.replay";
   std::ofstream(session.dir() + "/controls.conf") << "fire = F, Enter\nforward = W, Up\n";
   GameSession::Launch launch;
-  launch.args = {"--record", file, "--music"};
+  launch.args = {"--record", file, "--music", "--seed", "4242"};
   session.SetLaunch(launch);
   ASSERT_TRUE(session.Start(false));
   int status = -1;
@@ -319,6 +320,8 @@ TEST(ReplayEndToEnd, AGameUnderAFrenchLayoutWithRemappedKeysAndMusicVerifies) {
   ASSERT_FALSE(verified.json.is_null()) << verified.out;
   EXPECT_EQ(verified.status, kReplayMatched) << verified.out;
   EXPECT_EQ(verified.json["hash_ok"], true);
+  EXPECT_EQ(verified.json["seed"], 4242);
+  EXPECT_EQ(verified.json["seeded"], true);
   EXPECT_EQ(verified.json["updates"], end.updates);
   EXPECT_EQ(verified.json["score"], end.score);
 }
