@@ -6,9 +6,11 @@
 #include "devices/key_names.h"
 
 #include <cctype>
+#include <vector>
 
 #include "devices/input.h"
 #include "platform/key_layout_names.h"
+#include "platform/key_layout_table.h"
 
 namespace {
 
@@ -128,6 +130,14 @@ std::string KeyShownName(int code) {
     if (!shown.empty()) return shown;
   }
   return KeyStableName(code);
+}
+
+std::string KeyLayoutNamesNow() {
+  std::vector<int> libraryKeys;
+  for (int code = 0; code < kKeyCodeCount; ++code) {
+    if (Printing(code)) libraryKeys.push_back(LibraryKeyFor(code));
+  }
+  return KeyLayoutTable(libraryKeys);
 }
 
 bool KeyIsLetter(int code) { return IsLetterCode(code); }

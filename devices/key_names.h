@@ -20,6 +20,10 @@ int KeyCodeNamed(const std::string& name);
 // button alone ("A", "Start").
 std::string KeyShownName(int code);
 
+// What the keyboard layout names the printing keys now, as a table a replay keeps and
+// plays back with (platform/key_layout_table.h).
+std::string KeyLayoutNamesNow();
+
 // The key types a letter: left out of the keys an iCade cabinet may also press.
 bool KeyIsLetter(int code);
 // A code of joystick 0's buttons.

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "devices/key_names.h"
 #include "framework/random.h"
 #include "host/app.h"
 #include "host/controls_store.h"
-#include "platform/key_layout_table.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -118,7 +118,7 @@ void ReplayRecorder::Create(gxtkApp& app) {
   // input, so only the start needs keeping; absent means the file gave none.
   RegularFile controls = LoadControlsText(ControlsFilePath(), kControlsKeptBytes);
   if (controls.status == RegularFileStatus::kRead) header_.SetSetting(kReplayControlsSetting, controls.bytes);
-  header_.SetSetting(kReplayKeyNamesSetting, KeyLayoutTable());
+  header_.SetSetting(kReplayKeyNamesSetting, KeyLayoutNamesNow());
   HandOverControlsRead(std::move(controls));
   writer_.Header(header_);
   Simple(ReplayKind::kCreate);

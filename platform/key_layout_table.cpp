@@ -9,7 +9,7 @@
 
 namespace {
 
-// The library's key numbers that can print anything: space up to its last key.
+// The library's key numbers: space up to its last key.
 constexpr int kFirstLibraryKey = 32;
 constexpr int kLastLibraryKey = 348;
 
@@ -26,9 +26,9 @@ std::string PlayedName(int libraryKey) {
 
 }  // namespace
 
-std::string KeyLayoutTable() {
+std::string KeyLayoutTable(const std::vector<int>& libraryKeys) {
   std::string table;
-  for (int key = kFirstLibraryKey; key <= kLastLibraryKey; ++key) {
+  for (const int key : libraryKeys) {
     const std::string name = KeyLayoutName(key);
     if (!name.empty()) table += std::to_string(key) + " " + name + "\n";
   }

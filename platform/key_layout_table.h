@@ -3,10 +3,12 @@
 // (the layout is read from outside the game, like the clock and the input).
 #pragma once
 #include <string>
+#include <vector>
 
-// Every name the current source gives for a key the library knows, one "KEY NAME" line
-// each (KEY the library's key number). Empty when the layout names nothing.
-std::string KeyLayoutTable();
+// The names the current source gives for the library's keys listed (key numbers the
+// library knows, GLFW_KEY_*), one "KEY NAME" line each; keys it names nothing for are
+// left out. Empty when the layout names none of them.
+std::string KeyLayoutTable(const std::vector<int>& libraryKeys);
 
 // Until ended, KeyLayoutName answers from table (as KeyLayoutTable made it) and names
 // nothing else; lines that do not read as "KEY NAME" are left out.

@@ -13,6 +13,7 @@
 #include "devices/input.h"
 #include "devices/key_names.h"
 #include "platform/key_layout_names.h"
+#include "platform/key_layout_table.h"
 
 namespace {
 
@@ -29,8 +30,33 @@ std::string Azerty(int libraryKey) {
 
 class KeyNamesTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetKeyLayoutNameSource(nullptr); }
+  void TearDown() override { EndKeyLayoutPlayback(); }
 };
+
+// A replay keeps the layout's names as a table and plays back with exactly those,
+// whatever layout (or none) the playing machine has.
+TEST_F(KeyNamesTest, TheLayoutsNamesPlayBackFromTheirTable) {
+  SetKeyLayoutNameSource(Azerty);
+  const std::string table = KeyLayoutNamesNow();
+  EXPECT_NE(("\n" + table).find("\n87 z\n"), std::string::npos) << table;  // the W place
+  EXPECT_NE(("\n" + table).find("\n50 \xc3\xa9\n"), std::string::npos) << table;  // kept, drawable or not
+  EXPECT_EQ(KeyShownName('W'), "Z");
+
+  SetKeyLayoutNameSource(nullptr);  // a machine whose layout names nothing
+  EXPECT_EQ(KeyShownName('W'), "W");
+  PlayKeyLayoutTable(table + "garbage\n999 x\n 12\n69 \n");  // lines that do not read are left out
+  EXPECT_EQ(KeyShownName('W'), "Z");
+  EXPECT_EQ(KeyShownName('E'), "E");
+  for (int code : std::initializer_list<int>{'W', 'A', 'Q', 'Z', 'S', 'M', kKeySemicolon, kKeyComma, '1', '2', 'E', kKeySpace}) {
+    SetKeyLayoutNameSource(Azerty);
+    const std::string live = KeyShownName(code);
+    PlayKeyLayoutTable(table);
+    EXPECT_EQ(KeyShownName(code), live) << code;
+  }
+  EndKeyLayoutPlayback();
+  EXPECT_EQ(KeyShownName('W'), "W");
+  EXPECT_EQ(KeyLayoutNamesNow(), "");
+}
 
 TEST_F(KeyNamesTest, EveryBindableCodeHasAStableNameThatReadsBack) {
   for (int code = 0; code < kKeyCodeCount; ++code) {
