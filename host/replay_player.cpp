@@ -10,6 +10,7 @@
 #include "host/app.h"
 #include "host/controls_store.h"
 #include "host/replay_window.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -44,32 +45,18 @@ std::string Hex(uint32_t value) {
 ReplayFile LoadReplayFile(const std::string& path) {
   ReplayFile file;
   file.path = path;
-  std::FILE* stream = std::fopen(path.c_str(), "rb");
-  if (!stream) {
-    file.problem = std::string("cannot be opened: ") + std::strerror(errno);
+  // Refused by its size before reading, and a FIFO or device is never waited on.
+  const size_t limit = static_cast<size_t>(kReplayMaxFileBytes);
+  RegularFile read = ReadRegularFile(path.c_str(), limit);
+  if (read.status != RegularFileStatus::kRead) {
+    const bool opened = read.status == RegularFileStatus::kNotRegular || read.status == RegularFileStatus::kTooLarge;
+    file.problem = std::string(opened ? "cannot be read: " : "cannot be opened: ") +
+                   RegularFileProblem(read, limit);
     file.ioError = true;
     return file;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t block[65536];
-  size_t n;
-  while ((n = std::fread(block, 1, sizeof block, stream)) > 0) {
-    if (bytes.size() + n > static_cast<size_t>(kReplayMaxFileBytes)) {
-      std::fclose(stream);
-      file.problem = "larger than " + std::to_string(kReplayMaxFileBytes) + " bytes";
-      file.ioError = true;
-      return file;
-    }
-    bytes.insert(bytes.end(), block, block + n);
-  }
-  const bool failed = std::ferror(stream);
-  std::fclose(stream);
-  if (failed) {
-    file.problem = "cannot be read";
-    file.ioError = true;
-    return file;
-  }
-  file.bytes = std::move(bytes);
+  file.bytes.assign(read.bytes.begin(), read.bytes.end());
+  read.bytes = std::string();
   ReplayReader reader(file.bytes.data(), file.bytes.size());
   file.status = reader.ReadHeader(&file.header);
   file.problem = reader.Problem();
