@@ -17,6 +17,7 @@
 #include "host/replay_run.h"
 #include "host/replay_window.h"
 #include "host/state_file.h"
+#include "host/stop_signals.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -62,6 +63,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     headless = options->headless;
     speed = options->replaySpeed;
     player = std::make_unique<ReplayPlayer>(std::move(file));
+    SetStopExitStatus(kReplayStopped);
     replay_tap = player.get();
     return true;
   }

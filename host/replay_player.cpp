@@ -215,7 +215,7 @@ int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
   const ReplayStatus status = reader_.Next(&record);
   if (status != ReplayStatus::kOk) return Unfinished(status);
   if (!window.IsOpen()) {
-    return Report(kReplayDiffered, "closed at update " + std::to_string(updates_) + ", before its end");
+    return Report(kReplayStopped, "closed at update " + std::to_string(updates_) + ", before its end");
   }
   played_ = expected_ = record.kind;
   hooked_ = false;

@@ -1,5 +1,6 @@
 // The game binary started as a process with the files a user may hand it: a FIFO where
-// a replay or the window-place file goes is refused at once, never waited on.
+// a replay or the window-place file goes is refused at once, never waited on. A
+// playback stopped before its end does not exit as if it had matched: kReplayStopped.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 namespace {
 
 const char* const kGame = ZORBLAT_BINARY_DIR "/zorblat";
+const std::string kPinned = ZORBLAT_SOURCE_DIR "/tests/data/replays/";
 
 std::string ReadText(const std::string& path) {
   const std::vector<unsigned char> bytes = ReadBytes(path);
@@ -127,6 +129,19 @@ TEST(ReplayProcessFiles, AFifoOrLinkGivenForAReplayIsRefusedAtOnce) {
   }
 }
 
+TEST(ReplayProcessFiles, APlaybackStoppedBeforeItsEndDoesNotExitAsMatched) {
+  ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
+  TempWorkingDir dir;
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    // At the normal speed the game takes longer than this to play.
+    Game game({"--replay", kPinned + "pauses.replay", "--headless"}, false);
+    ASSERT_EQ(game.Wait(1), -1) << game.Out();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(10), kReplayStopped);
+  }
+}
+
 unsigned long WaitForWindow(X11Client& x, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -149,6 +164,22 @@ TEST(GameProcess, AFifoAsTheWindowPlaceFileDoesNotHoldUpStartUp) {
   EXPECT_NE(WaitForWindow(x, 20), 0u);
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(20), 0);
+}
+
+// Closing the window before the replay's end is a stop too, not a different game.
+TEST(GameProcess, APlaybackWhoseWindowIsClosedBeforeItsEndExitsStopped) {
+  ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  TempWorkingDir dir;
+  X11Client x;
+  ASSERT_TRUE(x.ok());
+  ASSERT_EQ(x.FindWindow("Zorblat"), 0u) << "another game window is already open";
+  Game game({"--replay", kPinned + "pauses.replay"}, true);
+  const unsigned long window = WaitForWindow(x, 20);
+  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(x.SendDeleteWindow(window));
+  EXPECT_EQ(game.Wait(20), kReplayStopped);
+  EXPECT_NE(game.Out().find(": closed at update "), std::string::npos);
 }
 
 }  // namespace
