@@ -132,6 +132,7 @@ std::string UsageText(const char* program) {
          "  --music       play the game's music on the title menu and in play\n"
          "  --verbose     with --music, show the song's loading on standard output\n"
          "  --record FILE write a replay of this run to FILE\n"
+         "                (exit status 1 when it could not all be written)\n"
          "  --replay FILE play the replay in FILE, then say whether it ended the same\n"
          "                (exit status 0 same, 1 went another way, 2 unreadable file,\n"
          "                3 stopped before its end)\n"

@@ -43,6 +43,9 @@ std::string CrashReplayPath() {
   return (folder / (std::string("zorblat-crash-") + date + ".replay")).string();
 }
 
+// A recording that cannot be written ends the run with a failure, whenever it ends.
+void RecordingUnwritten() { SetStopExitStatus(kRecordingUnwritten); }
+
 // Says why a replay cannot be played or recorded; false for the caller to return.
 bool Refuse(const std::string& line, std::string* said) {
   std::printf("%s\n", line.c_str());
@@ -76,6 +79,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     if (!recorder->RecordTo(options->recordFile, &error)) {
       return Refuse("Replay " + options->recordFile + ": cannot be written: " + error, said);
     }
+    recorder->OnWriteFailed(RecordingUnwritten);
   }
   replay_tap = recorder.get();
   return true;
@@ -109,4 +113,6 @@ void FinishRecording() {
 
 std::vector<uint8_t> RecordingSnapshot() { return recorder ? recorder->Snapshot() : std::vector<uint8_t>(); }
 
-int ReplayExitStatus() { return exitStatus; }
+bool RecordingWriteFailed() { return recorder && recorder->WriteFailed(); }
+
+int ReplayExitStatus() { return RecordingWriteFailed() ? kRecordingUnwritten : exitStatus; }

@@ -1,6 +1,8 @@
-// The game binary started as a process with the files a user may hand it: a FIFO where
-// a replay or the window-place file goes is refused at once, never waited on. A
-// playback stopped before its end does not exit as if it had matched: kReplayStopped.
+// The game binary started as a process with the files a user may hand it: a FIFO or a
+// link where a replay, a recording or the window-place file goes is refused at once
+// (never waited on, never written through), and a run that did not do what was asked
+// does not exit as if it had: a playback stopped before its end gives kReplayStopped,
+// a recording the disk would not take gives kRecordingUnwritten and says so.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "host/replay_player.h"
+#include "host/replay_recorder.h"
 #include "host/window_place_store.h"
 #include "support/file_helpers.h"
 #include "support/x11_client.h"
@@ -119,6 +122,8 @@ TEST(ReplayProcessFiles, AFifoOrLinkGivenForAReplayIsRefusedAtOnce) {
     std::string said;  // the start of standard output
   } cases[] = {
       {{"--replay", "fifo", "--headless"}, kReplayUnreadable, "Replay fifo: cannot be read: not a regular file\n"},
+      {{"--record", "fifo"}, 2, "Replay fifo: cannot be written: not a regular file\n"},
+      {{"--record", "link"}, 2, "Replay link: cannot be written: it is a symbolic link\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1] + " for " + c.args[0]);
@@ -180,6 +185,27 @@ TEST(GameProcess, APlaybackWhoseWindowIsClosedBeforeItsEndExitsStopped) {
   ASSERT_TRUE(x.SendDeleteWindow(window));
   EXPECT_EQ(game.Wait(20), kReplayStopped);
   EXPECT_NE(game.Out().find(": closed at update "), std::string::npos);
+}
+
+TEST(GameProcess, ARecordingTheDiskWillNotTakeIsSaidAndTheRunFails) {
+  ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+  TempWorkingDir dir;
+  X11Client x;
+  ASSERT_TRUE(x.ok());
+  ASSERT_EQ(x.FindWindow("Zorblat"), 0u) << "another game window is already open";
+  const std::string file = dir.path() + "/run.replay";
+  Game game({"--record", file}, true, 16);
+  ASSERT_NE(WaitForWindow(x, 20), 0u);
+  // Past the first flushes, and still playing.
+  EXPECT_EQ(game.Wait(2), -1);
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(20), kRecordingUnwritten);
+  const std::string said = game.Err();
+  const std::string line = "Zorblat: the replay could not be written to " + file + ": File too large";
+  EXPECT_NE(said.find(line), std::string::npos) << said;
+  const size_t at = said.find(line);
+  EXPECT_EQ(said.find("could not be written", at + line.size()), std::string::npos) << "said once: " << said;
 }
 
 }  // namespace
