@@ -1,7 +1,11 @@
 // Setting up recording and playback from the launch options.
 #include "host/replay_launch.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -31,7 +35,8 @@ int speed = 1;
 int exitStatus = 0;
 
 // Crash replays go beside the state file, named by the time the game started (made
-// now: a signal handler cannot format a date).
+// now: a signal handler cannot format a date), its process id and random bytes, so that
+// nobody can lay anything at the name beforehand.
 std::string CrashReplayPath() {
   // Absolute, so the banner names a file the player can find from anywhere.
   const std::filesystem::path folder = std::filesystem::absolute(StateFilePath()).parent_path();
@@ -40,7 +45,15 @@ std::string CrashReplayPath() {
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
-  return (folder / (std::string("zorblat-crash-") + date + ".replay")).string();
+  unsigned char random[6] = {};
+  if (getentropy(random, sizeof random) != 0) {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::memcpy(random, &ticks, sizeof random);
+  }
+  char unique[48];
+  std::snprintf(unique, sizeof unique, "-%ld-%02x%02x%02x%02x%02x%02x", static_cast<long>(getpid()), random[0],
+                random[1], random[2], random[3], random[4], random[5]);
+  return (folder / (std::string("zorblat-crash-") + date + unique + ".replay")).string();
 }
 
 // A recording that cannot be written ends the run with a failure, whenever it ends.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "framework/random.h"
@@ -34,6 +35,19 @@ size_t PutVarint(uint8_t* out, uint64_t value) {
 size_t PutSigned(uint8_t* out, int64_t value) {
   const uint64_t u = static_cast<uint64_t>(value);
   return PutVarint(out, (u << 1) ^ (value < 0 ? ~uint64_t(0) : 0));
+}
+
+// The name a crash replay gives its fatal signal; a table, as strsignal is not
+// async-signal-safe. Empty for one the game does not handle.
+const char* FatalSignalName(int signal) {
+  switch (signal) {
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGILL: return "SIGILL";
+    case SIGFPE: return "SIGFPE";
+    case SIGABRT: return "SIGABRT";
+  }
+  return "";
 }
 
 void WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -278,8 +292,10 @@ const char* ReplayRecorder::WriteCrash(const char* message, int signal) {
   const uint32_t hash = signal ? 0 : ReplayStateHash();
   for (int i = 0; i < 4; ++i) trailer[n++] = static_cast<uint8_t>(hash >> (8 * i));
   n += PutSigned(trailer + n, signal);
+  // A runtime error's message, or the fatal signal's name.
+  if (signal) message = FatalSignalName(signal);
   size_t length = 0;
-  if (!signal && message) {
+  if (message) {
     while (message[length] && length < 1024) ++length;
   }
   n += PutVarint(trailer + n, length);
@@ -291,7 +307,8 @@ const char* ReplayRecorder::WriteCrash(const char* message, int signal) {
     mkdir(crashPath_.c_str(), 0700);
     crashPath_[slash] = '/';
   }
-  const int fd = open(crashPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Only a file of its own: never through a link or over anything already there.
+  const int fd = open(crashPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   WriteAll(fd, shown.data, shown.size);
   WriteAll(fd, trailer, n);

@@ -44,7 +44,8 @@ class ReplayRecorder : public ReplayTap {
   // give (before the game is created, or past the memory limit).
   std::vector<uint8_t> Snapshot() const;
 
-  // Writes the replay so far to the crash path, ended by a runtime error with message
+  // Writes the replay so far to the crash path, a new file that nothing may stand at
+  // already (neither a file nor a link), ended by a runtime error with message
   // (signal 0) or by a fatal signal. From a signal handler only async-signal-safe
   // calls are made. Returns the path written, or null when nothing could be.
   const char* WriteCrash(const char* message, int signal);

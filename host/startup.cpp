@@ -13,9 +13,8 @@ int (*runner)();
 
 // Nothing reads the command line, so it is not kept.
 int rt_std_main(int, char**) {
-  std::signal(SIGSEGV, sighandler);
-  std::signal(SIGILL, sighandler);
-  std::signal(SIGFPE, sighandler);
+  // Every signal that means the program itself went wrong: each leaves a crash replay.
+  for (int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) std::signal(fatal, sighandler);
   StartRuntime();
   rtMain();
   return 0;
