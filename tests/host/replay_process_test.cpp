@@ -110,18 +110,25 @@ class Game {
   int status_ = kRunning;
 };
 
-TEST(ReplayProcessFiles, AFifoOrLinkGivenForAReplayIsRefusedAtOnce) {
+TEST(ReplayProcessFiles, AFifoLinkOrHugeFileGivenForAReplayIsRefusedAtOnce) {
   ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
   TempWorkingDir dir;
   ASSERT_EQ(mkfifo("fifo", 0600), 0);
   WriteBytes("target", {'k', 'e', 'e', 'p'});
   ASSERT_EQ(symlink("target", "link"), 0);
+  // Sparse: refused by its size, never read.
+  const int sparse = open("huge.replay", O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(sparse, 0);
+  ASSERT_EQ(ftruncate(sparse, off_t(kReplayMaxFileBytes) + 1), 0);
+  close(sparse);
   const struct Case {
     std::vector<std::string> args;
     int status;
     std::string said;  // the start of standard output
   } cases[] = {
       {{"--replay", "fifo", "--headless"}, kReplayUnreadable, "Replay fifo: cannot be read: not a regular file\n"},
+      {{"--replay", "huge.replay", "--headless"}, kReplayUnreadable,
+       "Replay huge.replay: cannot be read: larger than " + std::to_string(kReplayMaxFileBytes) + " bytes\n"},
       {{"--record", "fifo"}, 2, "Replay fifo: cannot be written: not a regular file\n"},
       {{"--record", "link"}, 2, "Replay link: cannot be written: it is a symbolic link\n"},
   };
