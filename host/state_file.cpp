@@ -141,9 +141,7 @@ String gxtkApp::LoadState() {
   return replay_tap ? replay_tap->StateText(text) : text;
 }
 String gxtkApp::LoadString(String path) {
-  FILE* file = fopenFile(path, String("rb"));
-  if (!file) return String();
-  String text = String::Load(file);
-  std::fclose(file);
-  return text;
+  // Read like the state file: a FIFO or device there is never waited on.
+  const std::string name = rt_data_FileName(path);
+  return name.empty() ? String() : LoadTextFile(name.c_str());
 }

@@ -37,4 +37,5 @@ constexpr size_t kMaxStateFileBytes = 1024 * 1024;
 // The decoded content of the file; empty when it cannot be opened or read, is empty,
 // is not a regular file (a FIFO or device is never opened for reading, so nothing
 // blocks) or holds more than kMaxStateFileBytes (never read whole). *status tells which.
+// gxtkApp::LoadString reads its data-path files through this too.
 String LoadTextFile(const char* path, RegularFileStatus* status = nullptr);
