@@ -19,7 +19,8 @@ KeyBindings LoadKeyBindingsFile(const std::string& path) {
     case RegularFileStatus::kRead:
       break;
     default:
-      PrintStderr("zorblat: %s cannot be read; the default controls are used\n", path.c_str());
+      PrintStderr("zorblat: %s cannot be read (%s); the default controls are used\n", path.c_str(),
+                  RegularFileProblem(file, kMaxControlsBytes).c_str());
       return DefaultKeyBindings();
   }
   std::vector<ControlsProblem> problems;

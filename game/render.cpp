@@ -1,10 +1,12 @@
 // One render of the game: the background, the size-change reload trigger, the scale
 // that maps the logical screen onto the window, and the replay of the draw list the
-// last update recorded, then the missing-data notice when pictures are missing. Relies
-// on the graphics module; draws nothing else.
+// last update recorded, then the missing-data notice when pictures are missing and the
+// failed-recording bar. Relies on the graphics module; draws nothing else.
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
+#include "game/recording_notice.h"
+#include "host/replay_launch.h"
 
 namespace {
 
@@ -73,7 +75,9 @@ int rt_ZAP_MyApp::m_OnRender() {
     }
   }
 
-  // 5. Pictures that could not be loaded are explained over everything, in window pixels.
+  // 5. Pictures that could not be loaded are explained over everything, in window pixels,
+  // and so is a recording that could not be written.
   DrawMissingDataNotice(f_missingData, width, height);
+  DrawRecordingNotice(RecordingWriteFailed(), width, height);
   return 0;
 }

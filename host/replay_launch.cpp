@@ -1,7 +1,11 @@
 // Setting up recording and playback from the launch options.
 #include "host/replay_launch.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "host/replay_window.h"
 #include "host/run_seed.h"
 #include "host/state_file.h"
+#include "host/stop_signals.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -31,7 +36,8 @@ int speed = 1;
 int exitStatus = 0;
 
 // Crash replays go beside the state file, named by the time the game started (made
-// now: a signal handler cannot format a date).
+// now: a signal handler cannot format a date), its process id and random bytes, so that
+// nobody can lay anything at the name beforehand.
 std::string CrashReplayPath() {
   // Absolute, so the banner names a file the player can find from anywhere.
   const std::filesystem::path folder = std::filesystem::absolute(StateFilePath()).parent_path();
@@ -40,8 +46,19 @@ std::string CrashReplayPath() {
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(date, sizeof date, "%Y%m%d-%H%M%S", &local);
-  return (folder / (std::string("zorblat-crash-") + date + ".replay")).string();
+  unsigned char random[6] = {};
+  if (getentropy(random, sizeof random) != 0) {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::memcpy(random, &ticks, sizeof random);
+  }
+  char unique[48];
+  std::snprintf(unique, sizeof unique, "-%ld-%02x%02x%02x%02x%02x%02x", static_cast<long>(getpid()), random[0],
+                random[1], random[2], random[3], random[4], random[5]);
+  return (folder / (std::string("zorblat-crash-") + date + unique + ".replay")).string();
 }
+
+// A recording that cannot be written ends the run with a failure, whenever it ends.
+void RecordingUnwritten() { SetStopExitStatus(kRecordingUnwritten); }
 
 // Says why a replay cannot be played or recorded; false for the caller to return.
 bool Refuse(const std::string& line, std::string* said) {
@@ -108,6 +125,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     speed = options->replaySpeed;
     player = std::make_unique<ReplayPlayer>(std::move(file));
     player->SayAsJson(options->json);
+    SetStopExitStatus(kReplayStopped);
     replay_tap = player.get();
     return true;
   }
@@ -122,6 +140,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     if (!recorder->RecordTo(options->recordFile, &error)) {
       return Refuse("Replay " + options->recordFile + ": cannot be written: " + error, said);
     }
+    recorder->OnWriteFailed(RecordingUnwritten);
   }
   replay_tap = recorder.get();
   return true;
@@ -155,4 +174,6 @@ void FinishRecording() {
 
 std::vector<uint8_t> RecordingSnapshot() { return recorder ? recorder->Snapshot() : std::vector<uint8_t>(); }
 
-int ReplayExitStatus() { return exitStatus; }
+bool RecordingWriteFailed() { return recorder && recorder->WriteFailed(); }
+
+int ReplayExitStatus() { return RecordingWriteFailed() ? kRecordingUnwritten : exitStatus; }

@@ -33,5 +33,8 @@ std::vector<uint8_t> RecordingSnapshot();
 // and the framework, after start-up made the real ones.
 void InstallHeadlessDevices();
 
-// The exit status the playback ended with (0 when none ran).
+// The exit status the playback ended with (0 when none ran), or kRecordingUnwritten
+// when the --record file could not be written.
 int ReplayExitStatus();
+// True once writing the --record file failed (the game goes on; the player is told).
+bool RecordingWriteFailed();

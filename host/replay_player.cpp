@@ -14,8 +14,10 @@
 #include "host/app.h"
 #include "host/command_line.h"
 #include "host/controls_store.h"
+#include "host/fatal_signals.h"
 #include "host/replay_window.h"
 #include "platform/key_layout_table.h"
+#include "platform/regular_file.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -51,32 +53,18 @@ std::string Hex(uint32_t value) {
 ReplayFile LoadReplayFile(const std::string& path, long maxBytes) {
   ReplayFile file;
   file.path = path;
-  std::FILE* stream = std::fopen(path.c_str(), "rb");
-  if (!stream) {
-    file.problem = std::string("cannot be opened: ") + std::strerror(errno);
+  // Refused by its size before reading, and a FIFO or device is never waited on.
+  const size_t limit = static_cast<size_t>(maxBytes);
+  RegularFile read = ReadRegularFile(path.c_str(), limit);
+  if (read.status != RegularFileStatus::kRead) {
+    const bool opened = read.status == RegularFileStatus::kNotRegular || read.status == RegularFileStatus::kTooLarge;
+    file.problem = std::string(opened ? "cannot be read: " : "cannot be opened: ") +
+                   RegularFileProblem(read, limit);
     file.ioError = true;
     return file;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t block[65536];
-  size_t n;
-  while ((n = std::fread(block, 1, sizeof block, stream)) > 0) {
-    if (bytes.size() + n > static_cast<size_t>(maxBytes)) {
-      std::fclose(stream);
-      file.problem = "larger than " + std::to_string(maxBytes) + " bytes";
-      file.ioError = true;
-      return file;
-    }
-    bytes.insert(bytes.end(), block, block + n);
-  }
-  const bool failed = std::ferror(stream);
-  std::fclose(stream);
-  if (failed) {
-    file.problem = "cannot be read";
-    file.ioError = true;
-    return file;
-  }
-  file.bytes = std::move(bytes);
+  file.bytes.assign(read.bytes.begin(), read.bytes.end());
+  read.bytes = std::string();
   ReplayReader reader(file.bytes.data(), file.bytes.size());
   file.status = reader.ReadHeader(&file.header);
   file.format = reader.Version();
@@ -294,7 +282,7 @@ int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
   const ReplayStatus status = reader_.Next(&record);
   if (status != ReplayStatus::kOk) return Unfinished(status);
   if (!window.IsOpen()) {
-    return Report(kReplayDiffered, "closed at update " + std::to_string(updates_) + ", before its end");
+    return Report(kReplayStopped, "closed at update " + std::to_string(updates_) + ", before its end");
   }
   played_ = expected_ = record.kind;
   hooked_ = false;
@@ -368,7 +356,8 @@ const char* ReplayPlayer::Crash(const char* message, int signal) {
 }
 
 int ReplayPlayer::Crashed(const char* message, int signal) {
-  const std::string what = signal ? "fatal signal " + std::to_string(signal) : std::string("runtime error: ") + message;
+  const std::string what = signal ? "fatal signal " + std::to_string(signal) + " (" + FatalSignalName(signal) + ")"
+                                  : std::string("runtime error: ") + message;
   ReplayRecord end;
   // What the recording did at this point: its trailer follows at once when it crashed here.
   if (reader_.Next(&end) == ReplayStatus::kOk && end.kind == ReplayKind::kEnd &&

@@ -17,8 +17,9 @@ class ReplayWindow;
 
 // Exit statuses of a playback.
 constexpr int kReplayMatched = 0;     // played to the end, same score and state hash
-constexpr int kReplayDiffered = 1;    // the game went another way (or playback was closed)
+constexpr int kReplayDiffered = 1;    // the game went another way
 constexpr int kReplayUnreadable = 2;  // another format version, damaged, or cut short
+constexpr int kReplayStopped = 3;     // stopped before its end (window closed, stop signal)
 // Step's answer while records remain to be played.
 constexpr int kReplayPlaying = -1;
 

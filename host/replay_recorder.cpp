@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "devices/key_names.h"
 #include "framework/random.h"
 #include "host/app.h"
+#include "host/fatal_signals.h"
 #include "host/controls_store.h"
 #include "runtime/errors.h"
 
@@ -56,17 +58,49 @@ ReplayRecorder::ReplayRecorder(ReplayHeader header, std::string crashPath, size_
 
 ReplayRecorder::~ReplayRecorder() {
   if (replay_tap == this) replay_tap = nullptr;
-  if (file_) std::fclose(file_);
+  if (file_ >= 0) close(file_);
   if (created_) DropControlsHandOver();
 }
 
 bool ReplayRecorder::RecordTo(const std::string& file, std::string* error) {
-  file_ = std::fopen(file.c_str(), "wb");
-  if (!file_) {
-    *error = std::strerror(errno);
+  // Never through a link laid at the name, and never into a FIFO or device (O_NONBLOCK:
+  // opening a FIFO with no reader would otherwise wait, or fail only later).
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int failed = errno;
+    struct stat st;
+    if (failed == ELOOP) {
+      *error = "it is a symbolic link";
+    } else if (lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      *error = "not a regular file";  // a FIFO no one reads (ENXIO), a directory
+    } else {
+      *error = std::strerror(failed);
+    }
     return false;
   }
+  struct stat st;
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (!regular) {
+    *error = "not a regular file";
+    close(fd);
+    return false;
+  }
+  // Emptied only once known to be a regular file of its own.
+  if (ftruncate(fd, 0) != 0) {
+    *error = std::strerror(errno);
+    close(fd);
+    return false;
+  }
+  file_ = fd;
+  filePath_ = file;
   return true;
+}
+
+void ReplayRecorder::WriteFailed(int error) {
+  writeFailed_ = true;
+  PrintStderr("Zorblat: the replay could not be written to %s: %s; the game goes on without recording it\n",
+              filePath_.c_str(), error ? std::strerror(error) : "nothing was written");
+  if (onWriteFailed_) onWriteFailed_();
 }
 
 void ReplayRecorder::Publish() {
@@ -180,9 +214,19 @@ int ReplayRecorder::SaveResult(int live) {
 }
 
 void ReplayRecorder::Flush() {
-  if (!file_ || flushed_ == writer_.Size()) return;
-  std::fwrite(writer_.Data() + flushed_, 1, writer_.Size() - flushed_, file_);
-  std::fflush(file_);
+  if (file_ < 0 || writeFailed_ || flushed_ == writer_.Size()) return;
+  const uint8_t* data = writer_.Data() + flushed_;
+  size_t size = writer_.Size() - flushed_;
+  while (size > 0) {
+    const ssize_t n = write(file_, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      WriteFailed(n < 0 ? errno : 0);
+      return;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
   flushed_ = writer_.Size();
 }
 
@@ -201,6 +245,11 @@ void ReplayRecorder::Finish() {
   Put(ClosedTrailer());
   finished_ = closed_ = true;
   Flush();
+  if (file_ < 0) return;
+  // A disk that took the bytes into its cache may still refuse them here.
+  if (!writeFailed_ && fsync(file_) != 0) WriteFailed(errno);
+  if (close(file_) != 0 && !writeFailed_) WriteFailed(errno);
+  file_ = -1;
 }
 
 std::vector<uint8_t> ReplayRecorder::Snapshot() const {
@@ -233,8 +282,10 @@ const char* ReplayRecorder::WriteCrash(const char* message, int signal) {
   const uint32_t hash = signal ? 0 : ReplayStateHash();
   for (int i = 0; i < 4; ++i) trailer[n++] = static_cast<uint8_t>(hash >> (8 * i));
   n += PutSigned(trailer + n, signal);
+  // A runtime error's message, or the fatal signal's name.
+  if (signal) message = FatalSignalName(signal);
   size_t length = 0;
-  if (!signal && message) {
+  if (message) {
     while (message[length] && length < 1024) ++length;
   }
   n += PutVarint(trailer + n, length);
@@ -246,7 +297,8 @@ const char* ReplayRecorder::WriteCrash(const char* message, int signal) {
     mkdir(crashPath_.c_str(), 0700);
     crashPath_[slash] = '/';
   }
-  const int fd = open(crashPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Only a file of its own: never through a link or over anything already there.
+  const int fd = open(crashPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   WriteAll(fd, shown.data, shown.size);
   WriteAll(fd, trailer, n);

@@ -17,6 +17,9 @@
 // being recorded (its replay then reads as cut short there) rather than growing forever.
 constexpr size_t kReplayMaxKeptBytes = size_t(256) << 20;
 
+// The exit status of a run whose --record file could not be written.
+constexpr int kRecordingUnwritten = 1;
+
 class ReplayRecorder : public ReplayTap {
  public:
   // header's game version and settings are written as given; size and seed are taken
@@ -24,8 +27,13 @@ class ReplayRecorder : public ReplayTap {
   ReplayRecorder(ReplayHeader header, std::string crashPath, size_t maxBytes = kReplayMaxKeptBytes);
   ~ReplayRecorder() override;
 
-  // Opens file for the recording, replacing it; false (with *error) when it cannot.
+  // Opens file for the recording, emptying it; false (with *error) when it cannot, or
+  // when file is a symbolic link or not a regular file.
   bool RecordTo(const std::string& file, std::string* error);
+  // True once writing the file failed (a full disk): said once on standard error, with
+  // the reason, and onWriteFailed called; the game goes on, kept in memory only.
+  bool WriteFailed() const { return writeFailed_; }
+  void OnWriteFailed(void (*call)()) { onWriteFailed_ = call; }
 
   // The trailer, then the last flush. Once only; nothing is recorded after.
   void Finish();
@@ -36,7 +44,8 @@ class ReplayRecorder : public ReplayTap {
   // give (before the game is created, or past the memory limit).
   std::vector<uint8_t> Snapshot() const;
 
-  // Writes the replay so far to the crash path, ended by a runtime error with message
+  // Writes the replay so far to the crash path, a new file that nothing may stand at
+  // already (neither a file nor a link), ended by a runtime error with message
   // (signal 0) or by a fatal signal. From a signal handler only async-signal-safe
   // calls are made. Returns the path written, or null when nothing could be.
   const char* WriteCrash(const char* message, int signal);
@@ -63,6 +72,7 @@ class ReplayRecorder : public ReplayTap {
   ReplayRecord ClosedTrailer() const;  // the game as it stands, closed normally
   void NoteSize(gxtkApp& app);
   void Flush();
+  void WriteFailed(int error);
   void Publish();
 
   ReplayHeader header_;
@@ -74,8 +84,11 @@ class ReplayRecorder : public ReplayTap {
   bool closed_ = false;  // finished by Finish, the trailer in writer_
   int width_ = 0, height_ = 0;  // the size last recorded
   int64_t updates_ = 0;
-  std::FILE* file_ = nullptr;
+  int file_ = -1;
+  std::string filePath_;
   size_t flushed_ = 0;  // bytes already in file_
+  bool writeFailed_ = false;
+  void (*onWriteFailed_)() = nullptr;
   std::string crashPath_;
   size_t maxBytes_;
   bool full_ = false;  // the limit was reached: nothing more is recorded

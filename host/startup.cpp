@@ -4,8 +4,9 @@
 #include <csignal>
 #include <functional>
 
-#include "host/roots.h"
 #include "host/app.h"
+#include "host/fatal_signals.h"
+#include "host/roots.h"
 #include "host/replay_launch.h"
 #include "runtime/runtime.h"
 
@@ -13,9 +14,8 @@ int (*runner)();
 
 // Nothing reads the command line, so it is not kept.
 int rt_std_main(int, char**) {
-  std::signal(SIGSEGV, sighandler);
-  std::signal(SIGILL, sighandler);
-  std::signal(SIGFPE, sighandler);
+  // Every signal that means the program itself went wrong: each leaves a crash replay.
+  for (int fatal : kFatalSignals) std::signal(fatal, sighandler);
   StartRuntime();
   rtMain();
   return 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "host/app.h"
 #include "host/replay_tap.h"
@@ -20,67 +21,21 @@
 #include "host/stop_signals.h"
 #include "platform/data_path.h"
 #include "platform/install_paths.h"
+#include "platform/safe_write.h"
 #include "platform/saved_files.h"
 #include "runtime/errors.h"
 
 namespace {
 
-// A fresh file is the owner's alone wherever it lands; an existing one keeps its mode.
+// A fresh file is the owner's alone wherever it lands.
 constexpr mode_t kNewStateFileMode = 0600;
-
-mode_t NewFileMode(const char* path) {
-  struct stat st;
-  if (stat(path, &st) == 0) return st.st_mode & 07777;
-  return kNewStateFileMode;
-}
-
-// Writes all of text and makes sure it reached the file: buffered bytes only fail
-// when flushed, so a write is complete only after flush, sync and close succeed.
-bool WriteAll(FILE* file, const String& text, int* error) {
-  bool ok = text.Save(file);
-  if (!ok) *error = errno;
-  if (std::fflush(file) != 0 && ok) ok = false, *error = errno;
-  if (ok && fsync(fileno(file)) != 0) ok = false, *error = errno;
-  if (std::fclose(file) != 0 && ok) ok = false, *error = errno;
-  return ok;
-}
 
 }  // namespace
 
-int SaveTextFile(const char* path, const String& text, int* errorOut) {
-  int ignored = 0;
-  int& error = errorOut ? *errorOut : ignored;
-  // A file the user made read-only stays as it is.
-  if (access(path, W_OK) != 0 && errno != ENOENT) {
-    error = errno;
-    return -1;
-  }
-
-  mode_t mode = NewFileMode(path);
-  std::string temp = std::string(path) + ".XXXXXX";
-  int fd = mkstemp(&temp[0]);
-  if (fd < 0) {
-    error = errno;
-    return -1;
-  }
-  fchmod(fd, mode);
-  FILE* file = fdopen(fd, "wb");
-  if (!file) {
-    error = errno;
-    close(fd);
-    unlink(temp.c_str());
-    return -1;
-  }
-  if (!WriteAll(file, text, &error)) {
-    unlink(temp.c_str());
-    return -2;
-  }
-  if (std::rename(temp.c_str(), path) != 0) {
-    error = errno;
-    unlink(temp.c_str());
-    return -1;
-  }
-  return 0;
+int SaveTextFile(const char* path, const String& text, int* error) {
+  std::vector<unsigned char> bytes;
+  text.Save(bytes);
+  return SafeWriteFile(path, bytes.data(), bytes.size(), kNewStateFileMode, error);
 }
 
 String LoadTextFile(const char* path, RegularFileStatus* statusOut) {
@@ -186,9 +141,7 @@ String gxtkApp::LoadState() {
   return replay_tap ? replay_tap->StateText(text) : text;
 }
 String gxtkApp::LoadString(String path) {
-  FILE* file = fopenFile(path, String("rb"));
-  if (!file) return String();
-  String text = String::Load(file);
-  std::fclose(file);
-  return text;
+  // Read like the state file: a FIFO or device there is never waited on.
+  const std::string name = rt_data_FileName(path);
+  return name.empty() ? String() : LoadTextFile(name.c_str());
 }

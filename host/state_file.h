@@ -26,11 +26,9 @@ int SaveStateFile(const std::string& path, const String& text, int* error = null
 // as SaveTextFile. A stop signal meanwhile waits for the save to end.
 int SaveStateComposed(const std::function<String(const String& filed)>& compose);
 
-// Writes text as UTF-8 to path through a temporary file in the same directory,
-// renamed over path only once every byte reached the disk.
-// 0 on success; -1 when path cannot be written (file, directory or rename refused);
-// -2 when fewer bytes were written than encoded. On failure path is untouched. A new
-// file is the owner's alone (0600); an existing one keeps the mode its owner gave it.
+// Writes text as UTF-8 to path with SafeWriteFile (platform/safe_write.h): 0, -1 or
+// -2 as it says, path untouched on failure. A new file is the owner's alone (0600); a
+// regular file of the user's keeps its mode; a link at path is replaced, not followed.
 int SaveTextFile(const char* path, const String& text, int* error = nullptr);
 
 // A real state text is a few hundred bytes; a file larger than this is not one.
@@ -39,4 +37,5 @@ constexpr size_t kMaxStateFileBytes = 1024 * 1024;
 // The decoded content of the file; empty when it cannot be opened or read, is empty,
 // is not a regular file (a FIFO or device is never opened for reading, so nothing
 // blocks) or holds more than kMaxStateFileBytes (never read whole). *status tells which.
+// gxtkApp::LoadString reads its data-path files through this too.
 String LoadTextFile(const char* path, RegularFileStatus* status = nullptr);

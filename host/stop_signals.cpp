@@ -18,6 +18,7 @@ std::atomic<bool> stopRequested{false};
 std::atomic<void (*)()> wakeLoop{nullptr};
 std::atomic<bool> inFrameLoop{false};
 std::atomic<int> savesUnderWay{0};
+std::atomic<int> stopExitStatus{0};
 
 using Clock = std::chrono::steady_clock;
 
@@ -41,11 +42,11 @@ bool WaitFor(double seconds, Done done) {
   return true;
 }
 
-// Ends the process once no save is being written (or the save overran its grace).
-// Status 0: whatever a save was filing has been filed.
+// Ends the process once no save is being written (or the save overran its grace):
+// whatever a save was filing has been filed.
 [[noreturn]] void ExitWhenNoSave() {
   WaitFor(kSaveGraceSeconds, [] { return savesUnderWay.load() == 0; });
-  _exit(0);
+  _exit(stopExitStatus.load());
 }
 
 void Watch() {
@@ -69,6 +70,8 @@ bool InstallStopSignals(void (*wake)()) {
   std::thread(Watch).detach();
   return true;
 }
+
+void SetStopExitStatus(int status) { stopExitStatus = status; }
 
 bool StopRequested() { return stopRequested.load(); }
 

@@ -1,6 +1,6 @@
 // Ending the game from outside: SIGTERM (a logout, `kill`), SIGINT (Ctrl+C in the
-// terminal) and SIGHUP (the terminal closing) end the program at any moment with exit
-// status 0. Inside the frame loop a stop ends the loop the way closing the window does,
+// terminal) and SIGHUP (the terminal closing) end the program at any moment, with exit
+// status 0 unless a run said otherwise (SetStopExitStatus). Inside the frame loop a stop ends the loop the way closing the window does,
 // so tear-down runs in order; before the loop (start-up, opening the window, reading
 // the state) there is nothing to keep, and the process exits at once. A save under way
 // is always let finish first, within a bounded grace.
@@ -11,6 +11,10 @@
 // records the request and calls wake, which must be safe from any thread and should
 // make a blocked event wait return. False when the signals cannot be taken over.
 bool InstallStopSignals(void (*wake)());
+
+// The status a stop that ends the process itself exits with: a playback cut short, or
+// a recording that could not be written, must not read as success.
+void SetStopExitStatus(int status);
 
 // True once a stop was asked for, by a signal or by RequestStop.
 bool StopRequested();

@@ -13,8 +13,9 @@
 std::string WindowPlacePathFor(bool installed, const char* xdgConfigHome, const char* home);
 std::string WindowPlacePath();  // for this process, from its environment
 
-// The saved place; nothing when the file is missing, unreadable, larger than
-// kMaxWindowPlaceBytes or does not hold a whole place.
+// The saved place; nothing when the file is missing, unreadable, not a regular file
+// (a FIFO is never waited on), larger than kMaxWindowPlaceBytes or does not hold a
+// whole place.
 std::optional<WindowPlace> LoadWindowPlace(const std::string& path);
 
 // Replaces the file atomically, making its folders; a fresh file in the user's folder

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -71,4 +72,15 @@ RegularFile ReadRegularFile(const char* path, size_t maxBytes) {
   result.bytes = std::move(bytes);
   result.status = RegularFileStatus::kRead;
   return result;
+}
+
+std::string RegularFileProblem(const RegularFile& file, size_t maxBytes) {
+  switch (file.status) {
+    case RegularFileStatus::kRead: return std::string();
+    case RegularFileStatus::kNotRegular: return "not a regular file";
+    case RegularFileStatus::kTooLarge: return "larger than " + std::to_string(maxBytes) + " bytes";
+    case RegularFileStatus::kMissing: return std::strerror(file.error ? file.error : ENOENT);
+    case RegularFileStatus::kFailed: break;
+  }
+  return file.error ? std::strerror(file.error) : "cannot be read";
 }

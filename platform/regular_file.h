@@ -23,3 +23,7 @@ struct RegularFile {
 // Opens path without blocking (O_NONBLOCK: a FIFO with no writer would otherwise hang
 // in open), checks what it is, and reads at most maxBytes of it.
 RegularFile ReadRegularFile(const char* path, size_t maxBytes);
+
+// Why a read did not give the file, for a message: "larger than maxBytes bytes", "not a
+// regular file", or the errno text (a missing file's too). Empty for kRead.
+std::string RegularFileProblem(const RegularFile& file, size_t maxBytes);

@@ -150,6 +150,8 @@ void sighandler(int signal) {
     case SIGILL: text = "Illegal instruction"; break;
     case SIGFPE: text = "Floating point exception"; break;
     case SIGSEGV: text = "Memory access violation"; break;
+    case SIGBUS: text = "Bus error"; break;
+    case SIGABRT: text = "Aborted"; break;
     default: text = "Unknown signal"; break;
   }
   run_crash_hook(text, signal);

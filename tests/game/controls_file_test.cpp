@@ -54,7 +54,14 @@ TEST(ControlsFile, MissingFileGivesTheDefaultsQuietlyOthersAreTold) {
   ASSERT_EQ(mkdir((dir.path() + "/folder.conf").c_str(), 0700), 0);
   auto [folder, said] = Load(dir.path() + "/folder.conf");
   EXPECT_EQ(folder, DefaultKeyBindings());
-  EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
+  EXPECT_NE(said.find("cannot be read (not a regular file)"), std::string::npos) << said;
+  // Too large: the line gives the limit.
+  WriteText(dir.path() + "/big.conf", std::string(kMaxControlsBytes + 1, '#'));
+  auto [big, told] = Load(dir.path() + "/big.conf");
+  EXPECT_EQ(big, DefaultKeyBindings());
+  EXPECT_NE(told.find("cannot be read (larger than " + std::to_string(kMaxControlsBytes) + " bytes)"),
+            std::string::npos)
+      << told;
 }
 
 TEST(ControlsFile, SavedBindingsReadBackAndAFailedSaveIsTold) {

@@ -26,6 +26,8 @@ TEST(StartUpErrors, FatalSignalsAfterStartUpAreReportedAsRuntimeErrors) {
       {SIGSEGV, "Memory access violation"},
       {SIGILL, "Illegal instruction"},
       {SIGFPE, "Floating point exception"},
+      {SIGBUS, "Bus error"},
+      {SIGABRT, "Aborted"},
   };
   for (const Crash& crash : crashes) {
     SCOPED_TRACE(crash.report);

@@ -215,6 +215,13 @@ TEST_F(StateFileTest, LoadStringReadsThroughTheDataPathRules) {
   EXPECT_EQ(Chars(app->LoadString(String("./words.txt"))), (std::vector<Char>{'t', 'o', 'p'}));
   EXPECT_EQ(app->LoadString(String("corvid://data/missing.txt")).Length(), 0);
   EXPECT_EQ(app->LoadString(String("corvid://cache/words.txt")).Length(), 0);
+  // A FIFO is passed over at once: a load that waits for a writer is ended by SIGALRM.
+  ASSERT_EQ(mkfifo("data/fifo.txt", 0600), 0);
+  EXPECT_EQ(InChild([this] {
+              alarm(5);
+              return app->LoadString(String("corvid://data/fifo.txt")).Length();
+            }),
+            0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "host/state_file.h"
 #include "host/window_place_store.h"
+#include "support/child_process.h"
 #include "support/file_helpers.h"
 
 namespace {
@@ -120,6 +121,29 @@ TEST(WindowPlaceStore, DamagedOrOversizedFilesAreNotUsed) {
   EXPECT_FALSE(LoadWindowPlace(kWindowPlaceFileName).has_value());
   WriteText("blocker", "not a folder");
   EXPECT_EQ(SaveWindowPlace("blocker/zorblat/" + std::string(kWindowPlaceFileName), SomePlace()), -1);
+}
+
+// Nothing laid at the file's name is followed: a link is replaced by a private file
+// (its target left as it was), and a FIFO is passed over at once, never waited on.
+TEST(WindowPlaceStore, ALinkOrFifoAtTheNameIsNeitherFollowedNorWaitedOn) {
+  TempWorkingDir dir;
+  ASSERT_EQ(symlink("/dev/null", kWindowPlaceFileName), 0);
+  ASSERT_EQ(SaveWindowPlace(kWindowPlaceFileName, SomePlace()), 0);
+  struct stat st;
+  ASSERT_EQ(lstat(kWindowPlaceFileName, &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(*LoadWindowPlace(kWindowPlaceFileName), SomePlace());
+
+  ASSERT_EQ(unlink(kWindowPlaceFileName), 0);
+  ASSERT_EQ(mkfifo(kWindowPlaceFileName, 0600), 0);
+  const ChildResult r = RunChild([] {
+    alarm(5);  // a load that waits for a writer is ended by SIGALRM
+    std::_Exit(LoadWindowPlace(kWindowPlaceFileName).has_value() ? 1 : 0);
+  });
+  EXPECT_EQ(r.status, 0);
 }
 
 }  // namespace

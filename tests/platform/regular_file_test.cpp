@@ -65,4 +65,25 @@ TEST(RegularFile, TellsAMissingFileFromAnUnreadableOne) {
   }
 }
 
+// What a message says when nothing was read: the reason, with the limit when too large.
+TEST(RegularFile, AProblemSaysWhyTheFileWasNotRead) {
+  TempWorkingDir dir;
+  Write("big", std::string(17, 'x'));
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  const struct Case {
+    const char* path;
+    std::string problem;
+  } cases[] = {
+      {"big", "larger than 16 bytes"},
+      {"fifo", "not a regular file"},
+      {"absent", "No such file or directory"},
+      {"big/below", "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RegularFileProblem(ReadRegularFile(c.path, 16), 16), c.problem) << c.path;
+  }
+  Write("small", "x");
+  EXPECT_EQ(RegularFileProblem(ReadRegularFile("small", 16), 16), "");
+}
+
 }  // namespace
