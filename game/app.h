@@ -78,6 +78,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_playerSlot = 0, f_enemyCount = 0, f_playerFound = 0;
   float f_aimX = 0, f_aimY = 0;
   int f_spawnTimer = 0, f_spawnedOnce = 0, f_shownScore = 0, f_pauseChoice = 0, f_gameOverTime = 0;
+  // The place the best list gives the score, taken while the game-over overlay runs over
+  // the field; kept while it fades over the title menu, which has filed the score by then.
+  int f_gameOverPlace = 0;
   MissingDataNotice f_missingData;  // what the last loading could not load, drawn over every render
   ControlsHint f_controlsHint;  // the controls shown at the start of the run's first game
   KeyBindings f_keyBindings = DefaultKeyBindings();  // the player's keys behind m_PlayKey

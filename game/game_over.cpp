@@ -89,15 +89,17 @@ void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   g.m_Text(kGameAt * w, static_cast<float>(e), "GAME", 1.0f, 1.0f);
   g.m_Text(kOverAt * w, h - e, "OVER", 1.0f, 1.0f);
 
-  // The score can still change under the overlay, so its place is taken every time;
-  // the box shows only a place the best list will really give it.
-  const int place = PlaceToFile(g);
-  if (place > 0) DrawHighscoreBox(g, ZapPlaceText(place), BoxCentreY(g, h, e));
+  // The box shows only a place the best list will really give the score.
+  if (g.f_gameOverPlace > 0) DrawHighscoreBox(g, ZapPlaceText(g.f_gameOverPlace), BoxCentreY(g, h, e));
 }
 
 }  // namespace
 
 int rt_ZAP_MyApp::m_GameOver() {
+  // The score can still change under the overlay, so its place is taken every update
+  // over the field; over the menu the score is filed, and taken again it would read
+  // one place lower wherever it ties, so the last place taken is kept.
+  if (f_mode == kModePlaying) f_gameOverPlace = PlaceToFile(*this);
   if (f_gameOverTime > 0) DrawOverlay(*this, f_gameOverTime);
 
   if (f_mode == kModePlaying) {

@@ -17,7 +17,7 @@
   X(f_sfxNext) X(f_sounds) X(f_rowHeight) X(f_rows) X(f_j) X(f_s) X(f_score) X(f_spin) X(f_gameOver)            \
   X(f_playerX) X(f_playerY) X(f_moveTargetX) X(f_moveTargetY) X(f_markerPulse) X(f_bags) X(f_tanks)             \
   X(f_tankState) X(f_playerSlot) X(f_enemyCount) X(f_playerFound) X(f_aimX) X(f_aimY) X(f_spawnTimer)           \
-  X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_missingData) X(f_controlsHint)        \
+  X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_missingData) X(f_controlsHint)        \
   X(f_keyBindings) X(f_controlsScreen)
 
 // The fields of the game's own parts that are members above.

@@ -36,7 +36,9 @@ void rt_ZAP_MyApp::m_SamplePointer() {
     f_touchDown[f_i] = 0;
     f_touchX[f_i] = kZapNone;
     f_touchY[f_i] = kZapNone;
-    if (rt_input_KeyDown(kKeyCodeTouch0 + f_i)) {
+    // A touch (or click) that went down and up again since the last update counts as
+    // down for this one, as a key tapped between two updates does: else it is lost.
+    if (rt_input_KeyDown(kKeyCodeTouch0 + f_i) || rt_input_KeyHit(kKeyCodeTouch0 + f_i)) {
       f_touchDown[f_i] = 1;
       f_touchX[f_i] = static_cast<int>(rt_input_TouchX(f_i) / sx);
       f_touchY[f_i] = static_cast<int>(rt_input_TouchY(f_i) / sy);

@@ -28,7 +28,7 @@ const Option kOptions[] = {
     {"--gamepad-mappings", "FILE", [](LaunchOptions* o, const char* file) { o->gamepadMappings = file; }},
     {"--record", "FILE", [](LaunchOptions* o, const char* file) { o->recordFile = file; }},
     {"--replay", "FILE", [](LaunchOptions* o, const char* file) { o->replayFile = file; }},
-    {"--replay-speed", "N", [](LaunchOptions* o, const char* speed) { o->replaySpeedText = speed; }},
+    {"--replay-speed", "N|max", [](LaunchOptions* o, const char* speed) { o->replaySpeedText = speed; }},
     {"--headless", nullptr, [](LaunchOptions* o, const char*) { o->headless = true; }},
     {"--verify", "FILE",
      [](LaunchOptions* o, const char* file) {
@@ -38,6 +38,14 @@ const Option kOptions[] = {
     {"--json", nullptr, [](LaunchOptions* o, const char*) { o->json = true; }},
     {"--seed", "N", [](LaunchOptions* o, const char* seed) { o->seedText = seed; }},
 };
+
+// What an option's value is, in words, for the line that says it is missing.
+std::string ValueInWords(const char* value) {
+  if (std::strcmp(value, "FILE") == 0) return "a file name";
+  if (std::strcmp(value, "N") == 0) return "a number";
+  if (std::strcmp(value, "N|max") == 0) return "a number or 'max'";
+  return std::string("a ") + value;
+}
 
 const Option* Find(const char* arg) {
   for (const Option& option : kOptions) {
@@ -146,7 +154,7 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       // An empty word or one of our own options is a value forgotten, not a file name.
       const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
       if (!next || !*next || Find(next) || IsInformational(next)) {
-        return Refuse(options, arg, std::string("option '") + arg + "' needs a " + option->value);
+        return Refuse(options, arg, std::string("option '") + arg + "' needs " + ValueInWords(option->value));
       }
       value = argv[++i];
     }

@@ -244,25 +244,25 @@ std::string ReplayMarkerText(int updatesPerFrame) {
 
 void ReplayPlayer::Overlay(gxtkApp& app) {
   if (!markerShown_) return;
+  // Over the game's finished frame, from a fresh drawing state; nothing without a
+  // device that draws.
+  rt_graphics_BeginRender();
+  if (!rt_graphics_renderDevice) return;
   // Small but readable at any window size: two device pixels per font pixel, more in a
   // large window, in the top-right corner on a dark backing.
   const int width = app.graphics->width, height = app.graphics->height;
-  const float scale = std::max(2, height / 360);
+  const float scale = static_cast<float>(std::max(2, height / 360));
   const std::string text = ReplayMarkerText(markerSpeed_);
   const float margin = 2 * scale;
-  const float textWidth = (text.size() * kFallbackAdvance - 1) * scale;
-  const float x = width - textWidth - 2 * margin, y = margin;
-  rt_graphics_PushMatrix();
-  rt_graphics_SetMatrix(1, 0, 0, 1, 0, 0);
-  rt_graphics_SetScissor(0, 0, static_cast<float>(width), static_cast<float>(height));
-  rt_graphics_SetBlend(0);
+  const float textWidth = (static_cast<float>(text.size()) * kFallbackAdvance - 1) * scale;
+  const float x = static_cast<float>(width) - textWidth - 2 * margin, y = 2 * margin;
   rt_graphics_SetColor(0, 0, 0);
   rt_graphics_SetAlpha(0.6f);
   rt_graphics_DrawRect(x - margin, y - margin, textWidth + 2 * margin, kFallbackGlyphHeight * scale + 2 * margin);
   rt_graphics_SetAlpha(1);
   rt_graphics_SetColor(255, 255, 255);
   rt_fallback_DrawText(text, x, y, scale);
-  rt_graphics_PopMatrix();
+  rt_graphics_EndRender();
 }
 
 int ReplayPlayer::Play(gxtkApp& app, ReplayWindow& window, int updatesPerFrame) {

@@ -43,7 +43,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.zorblat.zo
 [ $status -eq 2 ] && grep -q 'Usage: ' "$scratch/err" && grep -q -- '--no-such-option' "$scratch/err" && [ ! -s "$scratch/out" ] \
   || fail "bad option: status $status"
 "$game" --gamepad-mappings >"$scratch/out" 2>"$scratch/err"; status=$?
-[ $status -eq 2 ] && grep -q -- "option '--gamepad-mappings' needs a FILE" "$scratch/err" && grep -q 'Usage: ' "$scratch/err" \
+[ $status -eq 2 ] && grep -q -- "option '--gamepad-mappings' needs a file name" "$scratch/err" && grep -q 'Usage: ' "$scratch/err" \
   && ! grep -q 'unrecognised' "$scratch/err" && [ ! -s "$scratch/out" ] || fail "bare --gamepad-mappings: status $status"
 
 [ $failures -eq 0 ] && echo "installed game: all checks passed"

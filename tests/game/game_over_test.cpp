@@ -3,6 +3,8 @@
 // update), what one drawing holds, and the ranks of a score in the table in use.
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <string>
 
 #include "overlay_fixture.h"
 
@@ -268,6 +270,47 @@ TEST_F(GameOverTest, NewHighscoreBoxFollowsTheScoreUnderTheOverlay) {
   game->f_score = -1;
   DrawAt(30);
   EXPECT_TRUE(Rects(0, 125, 255).empty());
+}
+
+// The title menu files the score as the overlay hands over; the place shown while it
+// fades over the menu is still the one the score was filed at.
+TEST_F(GameOverTest, NewHighscoreKeepsItsPlaceWhileTheOverlayFadesOverTheMenu) {
+  struct Case {
+    std::vector<int> row;
+    int score;
+    const char* place;
+  } cases[] = {
+      {{85, 45, 15, 0, 0, 0, 0, 0, 0, 0}, 15, "4th"},
+      {{85, 45, 15, 15, 0, 0, 0, 0, 0, 0}, 15, "5th"},
+      {{85, 45, 15, 0, 0, 0, 0, 0, 0, 0}, 90, "1st!"},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.row);
+    game->f_mode = kModePlaying;
+    game->f_gameOverTime = 0;
+    game->f_gameOver = 1;
+    game->f_score = c.score;
+    std::set<std::string> shown;
+    int boxes = 0;
+    for (int update = 0; update < 200 && (game->f_mode == kModePlaying || game->f_gameOverTime > 0); ++update) {
+      driver.Update();
+      std::string text;
+      for (const DrawRecord& g : BoxGlyphs(Records(), game->f_fontSlot)) text += static_cast<char>(g.frame + 32);
+      // The update that hands over draws the overlay more than once (over the field,
+      // then over the menu): the same box each time.
+      const std::string box = std::string("NewHighscore") + c.place;
+      std::string rest = text;
+      while (rest.size() > box.size() && rest.compare(0, box.size(), box) == 0) rest.erase(0, box.size());
+      if (!text.empty()) text = rest;
+      if (!text.empty()) {
+        shown.insert(text);
+        ++boxes;
+      }
+    }
+    EXPECT_EQ(shown, std::set<std::string>{std::string("NewHighscore") + c.place}) << c.score;
+    EXPECT_GT(boxes, 100) << "drawn over the field and through the fade";
+    EXPECT_EQ(game->f_mode, kModeMenu);
+  }
 }
 
 // The box holds its two lines, each centred, at every screen shape and through the

@@ -233,6 +233,34 @@ TEST_F(MenuTest, EachButtonActsOncePerPressInBothOrientations) {
   rt_ZAP_iCadeControls = 0;
 }
 
+// A click whose press and release both fall between two updates (a quick hand, a slow
+// frame, an automation tool) works a button once, as a press held across the update does.
+TEST_F(MenuTest, AnInstantClickWorksEachButtonOnce) {
+  for (const ButtonCase& c : kButtons) {
+    Start(640, 480);
+    driver->MouseMove(static_cast<int>((kLandscape.*c.x) * game()->f_scaleX),
+                      static_cast<int>((kLandscape.*c.y) * game()->f_scaleY));
+    driver->MouseDown();
+    driver->MouseUp();
+    driver->Frame();
+    EXPECT_EQ(game()->f_mode, c.mode) << c.what;
+    EXPECT_EQ(game()->f_settings[kSettingSound], c.sound) << c.what;
+    EXPECT_EQ(rt_ZAP_iCadeControls, c.iCade) << c.what;
+    EXPECT_EQ(game()->f_creditsOpen, c.creditsOpen) << c.what;
+    ASSERT_EQ(game()->sounds.size(), 1u) << c.what;
+    EXPECT_EQ(game()->sounds[0].id, c.sfx) << c.what;
+    if (c.mode != kModeMenu) continue;
+    // Spent: the next updates, the button up, do nothing more.
+    driver->Frame();
+    driver->Frame();
+    EXPECT_EQ(game()->f_settings[kSettingSound], c.sound) << c.what;
+    EXPECT_EQ(rt_ZAP_iCadeControls, c.iCade) << c.what;
+    EXPECT_EQ(game()->sounds.size(), 1u) << c.what;
+    EXPECT_EQ(game()->f_pointerLatch, 0) << c.what;
+  }
+  rt_ZAP_iCadeControls = 0;
+}
+
 TEST_F(MenuTest, PressesBesideTheButtonsDoNothing) {
   // Just outside each button's edge (their half sizes: sound 32, play 48, iCade 32,
   // credits 21.5), and on the logo, which is no button.

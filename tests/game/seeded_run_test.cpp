@@ -29,7 +29,7 @@ class SeededRunTest : public ::testing::Test {
   std::pair<std::vector<float>, int> PlayAGame(double clockSeconds) {
     driver.window.now = clockSeconds;
     driver.game->f_mode = kModeStarting;
-    for (int i = 0; i < 600; ++i) driver.Frame();
+    for (int i = 0; i < 600; ++i) driver.Update();
     std::vector<float> tanks;
     for (int slot = 0; slot < kTankSlots; ++slot) {
       const float* tank = play::Record(driver.game->f_tanks, slot);

@@ -98,7 +98,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
   // On a 64-bit build: the game object's padding between its listed fields. A field
   // the list leaves out, or a new one put where padding was, changes it.
   if (sizeof(void*) == 8) {
-    EXPECT_EQ(padding, 8u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
+    EXPECT_EQ(padding, 12u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
 // 64-bit build a new field almost always moves it: list the field, then update this.
 TEST(StateList, TheGameObjectHasTheSizeTheListWasCheckedAt) {
   if (sizeof(void*) != 8) GTEST_SKIP() << "sizes are kept for 64-bit builds";
-  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 688u)
+  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 696u)
       << "the game object changed size: list any new field in game/state_fields.h, then update this number";
 }
 

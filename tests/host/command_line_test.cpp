@@ -86,8 +86,8 @@ TEST(CommandLine, RefusalsSayWhatIsWrong) {
   } cases[] = {
       {{"--bogus"}, "unrecognised option '--bogus'"},
       {{"savegame.txt"}, "unrecognised option 'savegame.txt'"},
-      {{"--gamepad-mappings"}, "option '--gamepad-mappings' needs a FILE"},
-      {{"--fullscreen", "--gamepad-mappings", "--music"}, "option '--gamepad-mappings' needs a FILE"},
+      {{"--gamepad-mappings"}, "option '--gamepad-mappings' needs a file name"},
+      {{"--fullscreen", "--gamepad-mappings", "--music"}, "option '--gamepad-mappings' needs a file name"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Parse(c.args).usageError, c.error) << c.args.back();
@@ -122,9 +122,9 @@ TEST(CommandLine, ReplayOptions) {
       {{"--headless", "--replay-speed", "4", "--replay", "a.replay"}, "", "a.replay", 4, true, ""},
       {{"--replay", "a", "--replay-speed", "1"}, "", "a", 1, false, ""},
       {{"--replay", "a", "--replay-speed", "10000"}, "", "a", 10000, false, ""},
-      {{"--replay"}, "", "", 1, false, "option '--replay' needs a FILE"},
-      {{"--record", "--music"}, "", "", 1, false, "option '--record' needs a FILE"},
-      {{"--replay", "a", "--replay-speed"}, "", "a", 1, false, "option '--replay-speed' needs a N"},
+      {{"--replay"}, "", "", 1, false, "option '--replay' needs a file name"},
+      {{"--record", "--music"}, "", "", 1, false, "option '--record' needs a file name"},
+      {{"--replay", "a", "--replay-speed"}, "", "a", 1, false, "option '--replay-speed' needs a number or 'max'"},
       {{"--headless"}, "", "", 1, true, "option '--headless' needs --replay"},
       {{"--replay-speed", "2"}, "", "", 1, false, "option '--replay-speed' needs --replay"},
       {{"--record", "a", "--replay", "b"}, "a", "b", 1, false,
@@ -161,7 +161,7 @@ TEST(CommandLine, VerifyOptions) {
       {{"--verify", "a.replay", "--verbose"}, ""},
       {{"--json"}, "option '--json' needs --verify"},
       {{"--replay", "a", "--json"}, "option '--json' needs --verify"},
-      {{"--verify"}, "option '--verify' needs a FILE"},
+      {{"--verify"}, "option '--verify' needs a file name"},
       {{"--verify", "a", "--replay", "b"}, "options '--verify' and '--replay' cannot be given together"},
       {{"--verify", "a", "--record", "b"}, "options '--verify' and '--record' cannot be given together"},
       {{"--verify", "a", "--headless"}, "options '--verify' and '--headless' cannot be given together"},
@@ -197,7 +197,7 @@ TEST(CommandLine, SeedOptions) {
       {{"--seed", "0x10"}, false, 0, "option '--seed' takes a whole number from 0 to 4294967295, not '0x10'"},
       {{"--seed", "12345678901"}, false, 0,
        "option '--seed' takes a whole number from 0 to 4294967295, not '12345678901'"},
-      {{"--seed"}, false, 0, "option '--seed' needs a N"},
+      {{"--seed"}, false, 0, "option '--seed' needs a number"},
       {{"--seed", "5", "--replay", "a"}, false, 0,
        "option '--seed' cannot be given with a replay: the replay keeps its own"},
       {{"--verify", "a", "--seed", "5"}, false, 0,
