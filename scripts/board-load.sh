@@ -28,7 +28,7 @@ trap cleanup EXIT
 
 # The server refuses to be loaded by anyone but this machine: it listens on 127.0.0.1.
 start_server() {
-  "$server" --host 127.0.0.1 --port "$port" --db "$1" --rate 0 --queue 8 2> "$scratch/server.log" &
+  "$server" --host 127.0.0.1 --port "$port" --db "$1" --rate 0 --workers 2 --queue 8 2> "$scratch/server.log" &
   server_pid=$!
   for _ in $(seq 100); do
     curl -fs "http://127.0.0.1:$port/healthz" > /dev/null && return 0
@@ -58,7 +58,7 @@ wrk.method = "POST"
 wrk.body = f:read("*a")
 f:close()
 wrk.headers["Content-Type"] = "application/octet-stream"
-local statuses = {}
+statuses = {}  -- global: read from each thread by done()
 local threads = {}
 function setup(thread) table.insert(threads, thread) end
 function init() statuses = {} end
@@ -78,12 +78,16 @@ measure() {
   fill_board "$store"
   start_server "$db"
   echo "== $store: GET /api/board?board=free&limit=50, 2 threads, 32 connections, ${seconds}s"
-  wrk -t2 -c32 -d"${seconds}s" --latency "http://127.0.0.1:$port/api/board?board=free&limit=50" | sed -n '1,20p'
+  wrk -t2 -c32 -d"${seconds}s" --latency "http://127.0.0.1:$port/api/board?board=free&limit=50" | sed -n '2,20p'
   local token
   token="$(curl -fs -X POST -d '{"mode":"free"}' "http://127.0.0.1:$port/api/runs/start" | sed 's/.*"token":"\([^"]*\)".*/\1/')"
-  echo "== $store: POST /api/runs (to-game-over.replay, verified in full), 1 thread, 4 connections, ${seconds}s"
-  REPLAY="$replay" wrk -t1 -c4 -d"${seconds}s" --timeout 60s -s "$scratch/post.lua" \
-    "http://127.0.0.1:$port/api/runs?token=$token&name=load" | sed -n '1,20p'
+  # 4 at once keep both workers busy; 16 are more than the workers and queue (2 + 8) hold,
+  # and the rest must be turned away with 503 at once.
+  for connections in 4 16; do
+    echo "== $store: POST /api/runs (to-game-over.replay, verified in full), $connections connections, ${seconds}s"
+    REPLAY="$replay" wrk -t1 -c"$connections" -d"${seconds}s" --timeout 60s -s "$scratch/post.lua" \
+      "http://127.0.0.1:$port/api/runs?token=$token&name=load" | sed -n '3,20p'
+  done
   stop_server
 }
 

@@ -81,6 +81,9 @@ void BoardServer::Route() {
   httplib::Server& s = *http_;
   s.new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
   s.set_payload_max_length(kLongestReplayBytes);
+  // httplib writes headers and body apart: without this, Nagle's algorithm holds the body
+  // for the client's delayed acknowledgement, 40 ms on every answer.
+  s.set_tcp_nodelay(true);
 
   s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (req.path.rfind("/api/", 0) == 0 && !limiter_->Allow(req.remote_addr, setup_.now())) {
@@ -115,8 +118,11 @@ void BoardServer::Route() {
 
   s.Post("/api/runs", [this](const httplib::Request& req, httplib::Response& res) {
     const Submission run{req.get_param_value("token"), req.get_param_value("name"), req.body};
-    Send(res, SubmitRun(keys_, *store_, [this](const std::string& replay) { return Verify(replay); }, run,
-                        setup_.now));
+    const ApiReply reply =
+        SubmitRun(keys_, *store_, [this](const std::string& replay) { return Verify(replay); }, run, setup_.now);
+    // Clients that retry at once would take the CPU the verifiers need.
+    if (reply.status == 503) res.set_header("Retry-After", "10");
+    Send(res, reply);
   });
 
   s.Get("/api/board", [this](const httplib::Request& req, httplib::Response& res) {
