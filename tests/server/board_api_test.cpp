@@ -3,6 +3,10 @@
 // refusal leaving the board as it was, the rate limit, and a restart keeping the board.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <future>
+
 #include "board_fixture.h"
 #include "board_rules.h"
 
@@ -155,6 +159,39 @@ TEST_P(BoardTest, ABusyAddressIsRefusedWhileOthersAreServed) {
   EXPECT_EQ(Get("/api/board?board=free")->status, 200);
   EXPECT_EQ(Get("/api/board?board=free")->status, 200);
   EXPECT_EQ(Get("/api/board?board=free")->status, 429);
+}
+
+TEST_P(BoardTest, AFullVerificationQueueTurnsRunsAwayAtOnce) {
+  // A stand-in game that takes its time, so the one worker stays busy; it marks its start.
+  const std::string marker = ::testing::TempDir() + "zorblat-slow-game-" + std::to_string(getpid());
+  const std::string game = marker + ".sh";
+  std::ofstream(game) << "#!/bin/sh\ntouch " << marker << "\nsleep 2\n"
+                      << R"(echo '{"status":0,"seed":1234,"updates":60,"seconds":1.0,"score":5,"reason":"ok"}')"
+                      << "\n";
+  std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+  BoardServerSetup setup = ServerSetup();
+  setup.check.game = game;
+  setup.workers = 1;
+  setup.waiting = 0;
+  StartServer(setup);
+  const std::string first = Token(kPinnedSeed, "free", now_ - kMinute);
+  const std::string second = Token(kPinnedSeed, "free", now_ - kMinute);
+
+  std::unique_ptr<httplib::Client> other = NewClient();
+  std::future<int> verified = std::async(std::launch::async, [&] {
+    return other->Post(("/api/runs?name=Ann&token=" + UrlEncode(first)).c_str(), "run", "application/octet-stream")
+        ->status;
+  });
+  while (!std::filesystem::exists(marker)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const httplib::Result turnedAway = Submit(second, "Bob", "run");
+  ASSERT_TRUE(turnedAway);
+  EXPECT_EQ(turnedAway->status, 503);
+  EXPECT_EQ(turnedAway->get_header_value("Retry-After"), "10");
+  EXPECT_TRUE(Json(turnedAway)["error"].is_string());
+  EXPECT_EQ(verified.get(), 201);
+  EXPECT_EQ(Json(Get("/api/board?board=free"))["entries"].size(), 1u);
+  std::filesystem::remove(marker);
+  std::filesystem::remove(game);
 }
 
 TEST_P(BoardTest, ARestartKeepsTheBoardAndTheSecret) {

@@ -86,11 +86,16 @@ BoardServerSetup BoardTest::ServerSetup() {
 void BoardTest::StartServer(BoardServerSetup setup) {
   StopServer();
   server_ = std::make_unique<BoardServer>(std::move(setup));
-  const int port = server_->Bind("127.0.0.1", 0);
-  ASSERT_GT(port, 0);
+  port_ = server_->Bind("127.0.0.1", 0);
+  ASSERT_GT(port_, 0);
   serving_ = std::thread([this] { server_->Serve(); });
-  client_ = std::make_unique<httplib::Client>("127.0.0.1", port);
-  client_->set_read_timeout(300, 0);
+  client_ = NewClient();
+}
+
+std::unique_ptr<httplib::Client> BoardTest::NewClient() const {
+  auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+  client->set_read_timeout(300, 0);
+  return client;
 }
 
 void BoardTest::StopServer() {

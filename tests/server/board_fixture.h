@@ -37,6 +37,9 @@ class BoardTest : public ::testing::TestWithParam<std::string> {
   httplib::Result Post(const std::string& path, const std::string& body,
                        const std::string& type = "application/octet-stream");
   httplib::Result Submit(const std::string& token, const std::string& name, const std::string& replay);
+  // A client of its own, for a request made while another is under way (a client sends
+  // one request at a time).
+  std::unique_ptr<httplib::Client> NewClient() const;
   static nlohmann::json Json(const httplib::Result& result);
 
   std::atomic<int64_t> now_{0};
@@ -47,6 +50,7 @@ class BoardTest : public ::testing::TestWithParam<std::string> {
   std::unique_ptr<BoardServer> server_;
   std::thread serving_;
   std::unique_ptr<httplib::Client> client_;
+  int port_ = 0;
 };
 
 // Parameter names for the store kinds.
