@@ -25,6 +25,10 @@ add_custom_target(zorblat_install_files ALL
   DEPENDS ${ZORBLAT_ICONS}/256x256/apps/zorblat.png ${ZORBLAT_PACKED}/zorblat.6.gz ${ZORBLAT_PACKED}/changelog.gz)
 
 install(TARGETS zorblat RUNTIME DESTINATION games)
+# The board server sits beside the game it runs to verify replays, and finds it there.
+if(TARGET zorblat-scores)
+  install(TARGETS zorblat-scores RUNTIME DESTINATION games)
+endif()
 
 # data/ is written by the build's data target (tools/assets), part of every build.
 install(DIRECTORY ${ZORBLAT_DATA_OUTPUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorblat/data

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zorblat needs: "play" for building and running the game
 # alone (scripts/play.sh), "all" (the default) adds the tests, benchmarks, sanitizers,
-# fuzzing and packaging checks; "web" builds the web page (scripts/web.sh) and
+# fuzzing and packaging checks and the board server; "board" builds and runs the board
+# server (scripts/board.sh); "web" builds the web page (scripts/web.sh) and
 # "web-test" adds the browser its test runs in. Skips apt entirely when everything is
 # already installed.
-#   bash scripts/install-packages.sh [play|all|web|web-test]
+#   bash scripts/install-packages.sh [play|all|board|web|web-test]
 set -euo pipefail
 
 # Building the game and its data, and running it.
@@ -25,6 +26,13 @@ test_packages=(
   clang libclang-rt-14-dev
 )
 
+# The world board server (zorblat-scores) and its tests: HTTP, the two stores (PostgreSQL 15
+# for a throwaway test cluster), token signing, and wrk, curl and sqlite3 for its load script.
+board_packages=(
+  libcpp-httplib-dev libsqlite3-dev libpqxx-dev libpq-dev postgresql-15 nlohmann-json3-dev
+  libsodium-dev wrk curl sqlite3
+)
+
 # The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation) and dpkg-dev to
 # unpack Debian's libogg and libvorbis sources for it. Its test runs in Chromium, driven
 # by an npm client; npm comes with some builds of nodejs, and Debian's conflicts with them.
@@ -34,10 +42,11 @@ if ! command -v npm > /dev/null; then web_test_packages+=(npm); fi
 
 case "${1:-all}" in
   play) packages=("${play_packages[@]}") ;;
-  all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  all) packages=("${play_packages[@]}" "${test_packages[@]}" "${board_packages[@]}") ;;
+  board) packages=("${play_packages[@]}" "${board_packages[@]}") ;;
   web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
   web-test) packages=("${play_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
-  *) echo "usage: $0 [play|all|web|web-test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [play|all|board|web|web-test]" >&2; exit 2 ;;
 esac
 
 missing=()
