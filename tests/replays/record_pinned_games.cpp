@@ -55,6 +55,7 @@ struct PinnedGame {
   bool mayPause;
   bool untilBackAtMenu;  // stop soon after a game has ended and the menu is back
   std::vector<Event> events;
+  uint32_t runSeed = 0;   // a seeded run (as a board's) when not 0
 };
 
 const std::vector<PinnedGame>& Games() {
@@ -73,12 +74,14 @@ const std::vector<PinnedGame>& Games() {
         {1800, [](HeadlessGame& g) { g.Resize(480, 640); }},
         {2700, [](HeadlessGame& g) { g.Resize(640, 480); }}}},
       {"iconify", 5, 640, 480, 3000, false, false, Join({IconifiedAt(200), IconifiedAt(1500), IconifiedAt(2200)})},
+      {"seeded", 7, 640, 480, 60000, false, true, {}, 20261213},
   };
   return games;
 }
 
 bool Record(const PinnedGame& pinned, const std::string& folder) {
   HeadlessGame game(pinned.width, pinned.height, true);
+  if (pinned.runSeed != 0) game.SeedRun(pinned.runSeed);
   game.Create();
   AutoPlayer bot(game, pinned.botSeed);
   bot.mayPause = pinned.mayPause;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kPinnedSeed = 1234;  // the seed the pinned games were recorded with
-constexpr int kPinnedScore = 45;        // to-game-over's final score
+constexpr uint32_t kPinnedSeed = 20261213;  // the run seed the pinned seeded game was played on
+constexpr int kPinnedScore = 35;            // its final score
 constexpr int64_t kMinute = 60 * 1000;
 
 TEST_P(BoardTest, DailySeedHoldsForItsDayAndChangesWithTheDay) {
@@ -46,7 +46,7 @@ TEST_P(BoardTest, DailySeedHoldsForItsDayAndChangesWithTheDay) {
 
 TEST_P(BoardTest, VerifiedRunsReachTheBoardRankedByScoreThenSubmission) {
   StartServer();
-  const std::string replay = PinnedReplay("to-game-over.replay");
+  const std::string replay = PinnedReplay("seeded.replay");
   ASSERT_FALSE(replay.empty());
   const int64_t issued = now_;
   const std::string first = Token(kPinnedSeed, "daily", issued);
@@ -92,7 +92,7 @@ TEST_P(BoardTest, VerifiedRunsReachTheBoardRankedByScoreThenSubmission) {
 
 TEST_P(BoardTest, RefusedSubmissionsLeaveTheBoardAndTheServerAsTheyWere) {
   StartServer();
-  const std::string replay = PinnedReplay("to-game-over.replay");
+  const std::string replay = PinnedReplay("seeded.replay");
   const int64_t issued = now_;
   const std::string used = Token(kPinnedSeed, "free", issued);
   now_ = issued + 10 * kMinute;
@@ -113,6 +113,8 @@ TEST_P(BoardTest, RefusedSubmissionsLeaveTheBoardAndTheServerAsTheyWere) {
       {"a tampered replay", fresh, "Eve", tampered, {400, 422}},
       {"a reused token", used, "Eve", replay, {409}},
       {"another seed", Token(kPinnedSeed + 1, "free", issued), "Eve", replay, {422}},
+      // Its games started from the clock: a player could have picked its field.
+      {"a run that was not seeded", Token(1234, "free", issued), "Eve", PinnedReplay("to-game-over.replay"), {422}},
       {"more game time than has passed", Token(kPinnedSeed, "free", now_ - 5000), "Eve", replay, {422}},
       {"a body over the cap", fresh, "Eve", std::string(kLongestReplayBytes + 1, 'x'), {413}},
       {"an empty body", fresh, "Eve", "", {400}},
@@ -166,7 +168,7 @@ TEST_P(BoardTest, AFullVerificationQueueTurnsRunsAwayAtOnce) {
   const std::string marker = ::testing::TempDir() + "zorblat-slow-game-" + std::to_string(getpid());
   const std::string game = marker + ".sh";
   std::ofstream(game) << "#!/bin/sh\ntouch " << marker << "\nsleep 2\n"
-                      << R"(echo '{"status":0,"seed":1234,"updates":60,"seconds":1.0,"score":5,"reason":"ok"}')"
+                      << R"(echo '{"status":0,"seed":20261213,"seeded":true,"updates":60,"seconds":1.0,"score":5,"reason":"ok"}')"
                       << "\n";
   std::filesystem::permissions(game, std::filesystem::perms::owner_all);
   BoardServerSetup setup = ServerSetup();
@@ -199,7 +201,7 @@ TEST_P(BoardTest, ARestartKeepsTheBoardAndTheSecret) {
   const int64_t issued = now_;
   const std::string token = Token(kPinnedSeed, "free", issued);
   now_ = issued + 10 * kMinute;
-  const nlohmann::json added = Json(Submit(token, "Ann", PinnedReplay("to-game-over.replay")));
+  const nlohmann::json added = Json(Submit(token, "Ann", PinnedReplay("seeded.replay")));
   ASSERT_EQ(added["rank"], 1) << added;
   const std::string board = Get("/api/board?board=free")->body;
   const std::string daily = Get("/api/daily")->body;
@@ -209,7 +211,7 @@ TEST_P(BoardTest, ARestartKeepsTheBoardAndTheSecret) {
   EXPECT_EQ(Get("/api/board?board=free")->body, board);
   EXPECT_EQ(Get("/api/daily")->body, daily);
   // The token is still known as used, and still readable by the restarted server.
-  EXPECT_EQ(Submit(token, "Ann", PinnedReplay("to-game-over.replay"))->status, 409);
+  EXPECT_EQ(Submit(token, "Ann", PinnedReplay("seeded.replay"))->status, 409);
 }
 
 TEST_P(BoardTest, BoardQueriesAreChecked) {

@@ -17,7 +17,13 @@ TEST(ReplayCheck, TheGameSaysWhatAPinnedGameAndADamagedFileAre) {
   ASSERT_EQ(pinned.outcome, ReplayCheck::Outcome::kVerdict) << pinned.reason;
   EXPECT_EQ(pinned.status, 0) << pinned.reason;
   EXPECT_EQ(pinned.seed, 1234u);
+  EXPECT_FALSE(pinned.seeded);
   EXPECT_EQ(pinned.score, 45);
+  const ReplayCheck seeded = CheckReplay(RealGame(), PinnedReplay("seeded.replay"));
+  EXPECT_EQ(seeded.status, 0) << seeded.reason;
+  EXPECT_EQ(seeded.seed, 20261213u);
+  EXPECT_TRUE(seeded.seedFlagged && seeded.seeded);
+  EXPECT_EQ(seeded.score, 35);
   EXPECT_GT(pinned.updates, 0);
   EXPECT_NEAR(pinned.seconds, pinned.updates / 60.0, 0.01);
 

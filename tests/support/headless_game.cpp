@@ -7,6 +7,7 @@
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
 #include "host/replay_window.h"
+#include "host/run_seed.h"
 #include "host/startup.h"
 
 namespace {
@@ -40,7 +41,19 @@ HeadlessGame::HeadlessGame(int width, int height, bool record, const std::string
   }
 }
 
+void HeadlessGame::SeedRun(uint32_t seed) {
+  SetRunSeed(true, seed);
+  if (!recorder) return;
+  ReplayHeader header;
+  header.gameVersion = "test";
+  header.SetSetting("music", "0");
+  header.SetSetting(kReplaySeededSetting, "1");
+  recorder = std::make_unique<ReplayRecorder>(header, "");
+  replay_tap = recorder.get();
+}
+
 HeadlessGame::~HeadlessGame() {
+  SetRunSeed(false, 0);
   replay_tap = nullptr;
   wnd_set_current(nullptr);
 }

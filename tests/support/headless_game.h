@@ -27,6 +27,8 @@ class HeadlessGame : public PlayerPort {
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
+  // Before Create: every game of the run starts from seed, and the replay says so.
+  void SeedRun(uint32_t seed);
   void Create();  // the create hook and the first render
   void Update();
   void Render();
