@@ -133,10 +133,14 @@ std::string KeyShownName(int code) {
 }
 
 std::string KeyLayoutNamesNow() {
-  std::vector<int> libraryKeys;
-  for (int code = 0; code < kKeyCodeCount; ++code) {
-    if (Printing(code)) libraryKeys.push_back(LibraryKeyFor(code));
-  }
+  // Asked every update while recording: the keys are found once.
+  static const std::vector<int> libraryKeys = [] {
+    std::vector<int> keys;
+    for (int code = 0; code < kKeyCodeCount; ++code) {
+      if (Printing(code)) keys.push_back(LibraryKeyFor(code));
+    }
+    return keys;
+  }();
   return KeyLayoutTable(libraryKeys);
 }
 

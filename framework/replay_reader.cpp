@@ -259,6 +259,7 @@ ReplayStatus ReplayReader::Next(ReplayRecord* record) {
         break;
       }
       case ReplayKind::kStateText:
+      case ReplayKind::kKeyNames:
         ok = Text(&record->text);
         break;
       case ReplayKind::kHash: {

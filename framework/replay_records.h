@@ -21,8 +21,9 @@ constexpr uint32_t kReplayHashEvery = kReplayUpdatesPerSecond;
 // The setting holding the controls file's text the game started with; absent when
 // there was none to read (the game then starts with its defaults).
 constexpr const char* kReplayControlsSetting = "controls";
-// The setting holding the keyboard layout's key names the recording saw (the game shows
-// them on the controls screen and in its hints); empty when the layout named none.
+// The setting holding the keyboard layout's key names when the game was created (the
+// game shows them on the controls screen and in its hints); empty when the layout named
+// none. A kKeyNames record carries each change after that.
 constexpr const char* kReplayKeyNamesSetting = "key_names";
 // "1" when every game of the run started from the header's seed (a seeded run: --seed,
 // or a board's token) rather than from the clock.
@@ -85,6 +86,7 @@ enum class ReplayKind : uint8_t {
   kSaveResult,   // a save of the state file returned `value`
   kHash,         // after update number `value` (1-based) the state hash was `hash`
   kEnd,          // the trailer; nothing may follow it
+  kKeyNames,     // the keyboard layout's key names changed: `text` is the new table
 };
 
 // How a recorded run ended.
@@ -100,7 +102,7 @@ struct ReplayRecord {
   int width = 0, height = 0;  // kSize
   int64_t value = 0;       // kClock, kSaveResult, kHash (update), kEnd (updates or signal)
   uint32_t hash = 0;       // kHash, kEnd (final state hash)
-  std::string text;        // kStateText, kEnd (runtime error message)
+  std::string text;        // kStateText, kKeyNames, kEnd (runtime error message)
   // kEnd only.
   ReplayEnding ending = ReplayEnding::kClosed;
   int64_t updates = 0;     // updates run in the whole recording

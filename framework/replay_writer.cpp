@@ -91,6 +91,7 @@ void ReplayWriter::Record(const ReplayRecord& record) {
       Signed(record.value);
       break;
     case ReplayKind::kStateText:
+    case ReplayKind::kKeyNames:
       Text(record.text);
       break;
     case ReplayKind::kHash:

@@ -35,6 +35,7 @@ const char* KindName(ReplayKind kind) {
     case ReplayKind::kSize: return "a window size";
     case ReplayKind::kClock: return "a clock reading";
     case ReplayKind::kStateText: return "a state file read";
+    case ReplayKind::kKeyNames: return "the layout's key names";
     case ReplayKind::kSaveResult: return "a state file save";
     case ReplayKind::kHash: return "a state hash";
     case ReplayKind::kEnd: return "the end";
@@ -289,6 +290,9 @@ int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
   switch (record.kind) {
     case ReplayKind::kSize:
       window.SetSize(record.width, record.height);
+      return kReplayPlaying;
+    case ReplayKind::kKeyNames:
+      PlayKeyLayoutTable(record.text);
       return kReplayPlaying;
     case ReplayKind::kCreate:
       app.InvokeOnCreate();

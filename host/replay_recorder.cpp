@@ -142,6 +142,15 @@ void ReplayRecorder::NoteSize(gxtkApp& app) {
   Put(scratch_);
 }
 
+void ReplayRecorder::NoteKeyNames() {
+  std::string now = KeyLayoutNamesNow();
+  if (now == keyNames_) return;
+  keyNames_ = std::move(now);
+  scratch_.kind = ReplayKind::kKeyNames;
+  scratch_.text = keyNames_;
+  Put(scratch_);
+}
+
 void ReplayRecorder::Create(gxtkApp& app) {
   if (created_) return;
   created_ = true;
@@ -152,7 +161,8 @@ void ReplayRecorder::Create(gxtkApp& app) {
   // input, so only the start needs keeping; absent means the file gave none.
   RegularFile controls = LoadControlsText(ControlsFilePath(), kControlsKeptBytes);
   if (controls.status == RegularFileStatus::kRead) header_.SetSetting(kReplayControlsSetting, controls.bytes);
-  header_.SetSetting(kReplayKeyNamesSetting, KeyLayoutNamesNow());
+  keyNames_ = KeyLayoutNamesNow();
+  header_.SetSetting(kReplayKeyNamesSetting, keyNames_);
   HandOverControlsRead(std::move(controls));
   writer_.Header(header_);
   Simple(ReplayKind::kCreate);
@@ -162,6 +172,8 @@ void ReplayRecorder::Create(gxtkApp& app) {
 void ReplayRecorder::Update(gxtkApp& app) {
   if (full_ || finished_) return;
   NoteSize(app);
+  // The player may switch layouts at any moment; the game reads the names as it draws.
+  NoteKeyNames();
   scratch_.kind = ReplayKind::kUpdate;
   input_.Take(*app.input, &scratch_.input);
   ++updates_;

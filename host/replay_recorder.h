@@ -71,6 +71,7 @@ class ReplayRecorder : public ReplayTap {
   void Simple(ReplayKind kind);
   ReplayRecord ClosedTrailer() const;  // the game as it stands, closed normally
   void NoteSize(gxtkApp& app);
+  void NoteKeyNames();  // a kKeyNames record when the layout's names changed
   void Flush();
   void WriteFailed(int error);
   void Publish();
@@ -83,6 +84,7 @@ class ReplayRecorder : public ReplayTap {
   bool finished_ = false;
   bool closed_ = false;  // finished by Finish, the trailer in writer_
   int width_ = 0, height_ = 0;  // the size last recorded
+  std::string keyNames_;        // the layout's key names last recorded
   int64_t updates_ = 0;
   int file_ = -1;
   std::string filePath_;

@@ -1,8 +1,6 @@
 // The submission's checks in order, each refusal with its status and reason.
 #include "run_submission.h"
 
-#include <sodium.h>
-
 #include "board_rules.h"
 #include "player_name.h"
 #include "run_token.h"
@@ -10,13 +8,8 @@
 
 namespace {
 
-std::string NewRunId() {
-  unsigned char bytes[8];
-  randombytes_buf(bytes, sizeof bytes);
-  char hex[sizeof bytes * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-  return hex;
-}
+// 8 random bytes: a run's id in addresses (/api/runs/ID/replay).
+std::string NewRunId() { return RandomHex(8); }
 
 }  // namespace
 

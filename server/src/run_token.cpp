@@ -3,6 +3,8 @@
 
 #include <sodium.h>
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -42,11 +44,12 @@ std::string Mac(const std::string& payload, const std::string& key) {
 
 }  // namespace
 
-std::string NewNonce() {
-  unsigned char bytes[16];
-  randombytes_buf(bytes, sizeof bytes);
-  char hex[sizeof bytes * 2 + 1];
-  sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+std::string RandomHex(size_t count) {
+  std::vector<unsigned char> bytes(count);
+  randombytes_buf(bytes.data(), bytes.size());
+  std::string hex(count * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+  hex.pop_back();
   return hex;
 }
 

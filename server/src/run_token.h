@@ -2,6 +2,7 @@
 // server (HMAC-SHA-256), so a submission can only claim what the server handed out.
 // Text form: base64url(payload JSON) "." base64url(MAC).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,5 +18,7 @@ struct RunToken {
 std::string SignRunToken(const RunToken& token, const std::string& key);
 // The token, when the text is one this key signed; nothing otherwise.
 std::optional<RunToken> ReadRunToken(const std::string& text, const std::string& key);
+// count random bytes, in hex: nonces and run ids.
+std::string RandomHex(size_t count);
 // A fresh nonce: 16 random bytes in hex.
-std::string NewNonce();
+inline std::string NewNonce() { return RandomHex(16); }

@@ -72,6 +72,9 @@ std::vector<ReplayRecord> EveryKind() {
   text.text = std::string("1|2|3|\0|\xff", 9);
   records.push_back(text);
   records.push_back(Kind(ReplayKind::kStateText));  // an empty text
+  ReplayRecord names = Kind(ReplayKind::kKeyNames);
+  names.text = "87 z\n50 \xc3\xa9\n";
+  records.push_back(names);
   ReplayRecord save = Kind(ReplayKind::kSaveResult);
   save.value = -2;
   records.push_back(save);
@@ -118,7 +121,8 @@ std::string Describe(const ReplayRecord& r) {
     case ReplayKind::kSize: text += " " + std::to_string(r.width) + "x" + std::to_string(r.height); break;
     case ReplayKind::kClock:
     case ReplayKind::kSaveResult: text += " " + std::to_string(r.value); break;
-    case ReplayKind::kStateText: text += " '" + r.text + "'"; break;
+    case ReplayKind::kStateText:
+    case ReplayKind::kKeyNames: text += " '" + r.text + "'"; break;
     case ReplayKind::kHash: text += " " + std::to_string(r.value) + " " + std::to_string(r.hash); break;
     case ReplayKind::kEnd:
       text += " " + std::to_string(static_cast<int>(r.ending)) + " " + std::to_string(r.updates) + " " +
@@ -249,7 +253,7 @@ TEST(ReplayFormat, ImpossibleFieldsAreDamagedWithTheirReason) {
     const char* problem;
   } cases[] = {
       {"unknown kind", {0x00}, "unknown record kind 0"},
-      {"kind past the end", {0x0c}, "unknown record kind 12"},
+      {"kind past the end", {0x0d}, "unknown record kind 13"},
       {"unknown update flag", {0x02, 0x10}, "unknown update flags"},
       {"key code 512", {0x02, 0x01, 0x01, 0x80, 0x04, 0x00}, "key code 512"},
       {"key state 512", {0x02, 0x01, 0x01, 0x01, 0x80, 0x04}, "key state 512"},

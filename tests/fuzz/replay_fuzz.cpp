@@ -40,7 +40,8 @@ bool Same(const ReplayRecord& a, const ReplayRecord& b) {
     case ReplayKind::kSize: return a.width == b.width && a.height == b.height;
     case ReplayKind::kClock:
     case ReplayKind::kSaveResult: return a.value == b.value;
-    case ReplayKind::kStateText: return a.text == b.text;
+    case ReplayKind::kStateText:
+    case ReplayKind::kKeyNames: return a.text == b.text;
     case ReplayKind::kHash: return a.value == b.value && a.hash == b.hash;
     case ReplayKind::kEnd:
       return a.ending == b.ending && a.updates == b.updates && a.score == b.score && a.hash == b.hash &&

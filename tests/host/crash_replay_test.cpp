@@ -15,6 +15,7 @@
 #include "support/child_process.h"
 #include "support/fake_window.h"
 #include "support/file_helpers.h"
+#include "support/replay_files.h"
 
 namespace {
 
@@ -55,18 +56,6 @@ TEST(CrashReplay, AnExceptionEscapingTheGameLeavesItsReplayNamedUnderTheReport) 
   EXPECT_GT(last.updates, 10);  // about 30 updates ran in the half second
 }
 
-// The replay's last record, or a default record when it has none.
-ReplayRecord LastRecord(const std::string& path) {
-  const ReplayFile file = LoadReplayFile(path);
-  ReplayReader reader(file.bytes.data(), file.bytes.size());
-  ReplayHeader header;
-  ReplayRecord record, last;
-  if (reader.ReadHeader(&header) == ReplayStatus::kOk) {
-    while (reader.Next(&record) == ReplayStatus::kOk) last = record;
-  }
-  return last;
-}
-
 // The game recording into memory, the crash path given, until the signal comes from
 // inside the loop half a second in.
 ChildResult RunUntilSignal(const std::string& crashPath, int signal) {
@@ -101,7 +90,7 @@ TEST(CrashReplay, EveryFatalSignalLeavesAReplayNamingIt) {
     EXPECT_NE(r.out.find(std::string("Corvid Runtime Error : ") + c.report + "\n\nReplay of this game: " + path + "\n"),
               std::string::npos)
         << r.out;
-    const ReplayRecord end = LastRecord(path);
+    const ReplayRecord end = LastReplayRecord(path);
     EXPECT_EQ(end.kind, ReplayKind::kEnd);
     EXPECT_EQ(end.ending, ReplayEnding::kSignal);
     EXPECT_EQ(end.value, c.signal);

@@ -26,6 +26,7 @@
 #include "host/command_line.h"
 #include "host/replay_player.h"
 #include "process.h"
+#include "support/replay_files.h"
 #include "support/temp_working_dir.h"
 
 namespace {
@@ -47,18 +48,6 @@ Played PlayHeadlessProcess(const std::string& file) {
   const size_t at = out.find(prefix);
   if (at != std::string::npos) played.line = out.substr(at + prefix.size(), out.find('\n', at) - at - prefix.size());
   return played;
-}
-
-// The trailer of a replay that plays to its end.
-ReplayRecord Trailer(const std::string& path) {
-  const ReplayFile file = LoadReplayFile(path);
-  ReplayReader reader(file.bytes.data(), file.bytes.size());
-  ReplayHeader header;
-  ReplayRecord record, last;
-  if (reader.ReadHeader(&header) == ReplayStatus::kOk) {
-    while (reader.Next(&record) == ReplayStatus::kOk) last = record;
-  }
-  return last;
 }
 
 std::string Hex(uint32_t value) {
@@ -95,7 +84,7 @@ TEST_F(ReplayProcess, PinnedGamesPlayBackHeadlessToTheirScoreAndHash) {
     ++files;
     const std::string path = entry.path().string();
     SCOPED_TRACE(path);
-    const ReplayRecord end = Trailer(path);
+    const ReplayRecord end = LastReplayRecord(path);
     ASSERT_EQ(end.kind, ReplayKind::kEnd);
     const Played played = PlayHeadlessProcess(path);
     EXPECT_EQ(played.status, kReplayMatched)
@@ -181,7 +170,7 @@ std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
 
 TEST_F(ReplayProcess, VerifySaysEachOutcomeAsOneJsonObject) {
   const std::string pinned = std::string(ZORBLAT_SOURCE_DIR) + "/tests/data/replays/pauses.replay";
-  const ReplayRecord end = Trailer(pinned);
+  const ReplayRecord end = LastReplayRecord(pinned);
   ASSERT_EQ(end.kind, ReplayKind::kEnd);
   const ReplayFile file = LoadReplayFile(pinned);
 
@@ -263,7 +252,7 @@ TEST(ReplayEndToEnd, AGameRecordedInTheWindowPlaysBackHeadlessTheSame) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_EQ(session.Close(), 0) << session.Errors();
 
-  const ReplayRecord end = Trailer(file);
+  const ReplayRecord end = LastReplayRecord(file);
   ASSERT_EQ(end.kind, ReplayKind::kEnd) << "no trailer in " << file;
   EXPECT_GT(end.updates, 200);
   const std::string here = std::filesystem::current_path().string();
@@ -305,9 +294,20 @@ TEST(ReplayEndToEnd, AGameUnderAFrenchLayoutWithRemappedKeysAndMusicVerifies) {
   ASSERT_EQ(recorded.status, ReplayStatus::kOk) << recorded.problem;
   EXPECT_EQ(recorded.header.Setting("music"), "1");
   EXPECT_NE(recorded.header.Setting("controls").find("fire = F"), std::string::npos);
-  EXPECT_NE(("\n" + recorded.header.Setting(kReplayKeyNamesSetting)).find("\n87 z\n"), std::string::npos)
-      << "the W place's name on the layout: " << recorded.header.Setting(kReplayKeyNamesSetting);
-  const ReplayRecord end = Trailer(file);
+  // The layout was switched as the game started: its names are in the header or in a
+  // record from the update where the game first saw them.
+  std::string tables = recorded.header.Setting(kReplayKeyNamesSetting);
+  {
+    ReplayReader reader(recorded.bytes.data(), recorded.bytes.size());
+    ReplayHeader header;
+    ReplayRecord record;
+    reader.ReadHeader(&header);
+    while (reader.Next(&record) == ReplayStatus::kOk) {
+      if (record.kind == ReplayKind::kKeyNames) tables += record.text;
+    }
+  }
+  EXPECT_NE(("\n" + tables).find("\n87 z\n"), std::string::npos) << "the W place's name on the layout: " << tables;
+  const ReplayRecord end = LastReplayRecord(file);
   ASSERT_EQ(end.kind, ReplayKind::kEnd);
   EXPECT_GT(end.updates, 200);
 
@@ -366,7 +366,7 @@ TEST(ReplayEndToEnd, AFatalSignalLeavesACrashReplayNamedUnderTheBanner) {
   EXPECT_EQ(std::filesystem::path(named).parent_path(), std::filesystem::path(session.dir()));
   EXPECT_EQ(std::filesystem::path(named).filename().string().rfind("zorblat-crash-", 0), 0u) << named;
 
-  const ReplayRecord end = Trailer(named);
+  const ReplayRecord end = LastReplayRecord(named);
   ASSERT_EQ(end.kind, ReplayKind::kEnd) << named;
   EXPECT_EQ(end.ending, ReplayEnding::kSignal);
   EXPECT_EQ(end.value, SIGSEGV);
