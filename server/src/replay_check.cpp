@@ -74,7 +74,7 @@ void Limit(int resource, rlim_t value) {
   closefrom(3);
   if (chdir(folder.c_str()) != 0) _exit(127);
   Limit(RLIMIT_CPU, static_cast<rlim_t>(setup.limits.cpuSeconds));
-  Limit(RLIMIT_AS, static_cast<rlim_t>(setup.limits.addressSpaceBytes));
+  if (setup.limits.addressSpaceBytes > 0) Limit(RLIMIT_AS, static_cast<rlim_t>(setup.limits.addressSpaceBytes));
   Limit(RLIMIT_FSIZE, static_cast<rlim_t>(setup.limits.fileSizeBytes));
   Limit(RLIMIT_CORE, 0);
   execve(argv[0], argv, envp);

@@ -8,7 +8,7 @@
 
 struct ReplayCheckLimits {
   int cpuSeconds = 120;
-  int64_t addressSpaceBytes = int64_t(2) << 30;
+  int64_t addressSpaceBytes = int64_t(2) << 30;  // 0: none (a sanitized game's shadow memory needs more)
   int64_t fileSizeBytes = int64_t(16) << 20;  // what the game may write (it writes nothing here)
   int wallSeconds = 180;
 };

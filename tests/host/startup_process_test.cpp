@@ -89,7 +89,11 @@ class GameProcess {
 unsigned long WaitForWindow(X11Client& x, const char* title, double seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (unsigned long window = x.FindWindow(title)) return window;
+    // Named before it has its size: a loaded machine can look in between.
+    int left, top, width = 0, height = 0;
+    if (unsigned long window = x.FindWindow(title)) {
+      if (x.Geometry(window, &left, &top, &width, &height) && width > 0 && height > 0) return window;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return 0;
