@@ -17,11 +17,16 @@
   X(f_sfxNext) X(f_sounds) X(f_rowHeight) X(f_rows) X(f_j) X(f_s) X(f_score) X(f_spin) X(f_gameOver)            \
   X(f_playerX) X(f_playerY) X(f_moveTargetX) X(f_moveTargetY) X(f_markerPulse) X(f_bags) X(f_tanks)             \
   X(f_tankState) X(f_playerSlot) X(f_enemyCount) X(f_playerFound) X(f_aimX) X(f_aimY) X(f_spawnTimer)           \
-  X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_missingData) X(f_controlsHint)        \
+  X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_controlsHint)        \
   X(f_keyBindings) X(f_controlsScreen)
 
+// Fields of the game that are not its state: what the machine's data folder lacked and
+// where it is, shown over the frame at render and steering nothing the game does. They
+// differ between machines (a folder's path, the browser's file system) while the game
+// goes the same way, so the hash leaves them out; the tests still count their bytes.
+#define ZAP_NOT_STATE_FIELDS(X) X(f_missingData)
+
 // The fields of the game's own parts that are members above.
-#define ZAP_MISSING_DATA_FIELDS(X) X(folder) X(names) X(fromInstall)
 #define ZAP_CONTROLS_HINT_FIELDS(X) X(shownOnce) X(active) X(age) X(lastBags)
 #define ZAP_KEY_BINDINGS_FIELDS(X) X(actions)
 #define ZAP_ACTION_BINDING_FIELDS(X) X(keys) X(padButton)

@@ -47,8 +47,6 @@ void Visit(V& v, const std::string& name, const T& value) {
   } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
     v.Number(name + ".size", static_cast<unsigned>(value.size()));
     for (size_t i = 0; i < value.size(); ++i) v.Text(name + "[" + std::to_string(i) + "]", value[i]);
-  } else if constexpr (std::is_same_v<T, MissingDataNotice>) {
-    ZAP_MISSING_DATA_FIELDS(ZAP_VISIT_MEMBER)
   } else if constexpr (std::is_same_v<T, ControlsHint>) {
     ZAP_CONTROLS_HINT_FIELDS(ZAP_VISIT_MEMBER)
   } else if constexpr (std::is_same_v<T, KeyBindings>) {

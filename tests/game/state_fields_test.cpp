@@ -58,18 +58,13 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
     const rt_ZAP_MyApp& owner = *game;
     std::vector<Span> spans;
     ZAP_STATE_FIELDS(SPAN)
+    ZAP_NOT_STATE_FIELDS(SPAN)
     // The game's fields start after its base class's (a base's tail padding may hold them).
     const size_t first = std::min_element(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
                            return a.offset < b.offset;
                          })->offset;
     EXPECT_LE(first, sizeof(rt_app_App));
     padding = ExpectCovered<rt_ZAP_MyApp>("rt_ZAP_MyApp", spans, first);
-  }
-  {
-    const MissingDataNotice& owner = game->f_missingData;
-    std::vector<Span> spans;
-    ZAP_MISSING_DATA_FIELDS(SPAN)
-    ExpectCovered<MissingDataNotice>("MissingDataNotice", spans, 0);
   }
   {
     const ControlsHint& owner = game->f_controlsHint;
@@ -184,7 +179,6 @@ class StateHashTest : public CreatedGameTest {
     ExpectMoves(name + ".padButton", binding.padButton);
   }
 #define MOVES(field) ExpectMoves(name + "." #field, value.field);
-  void ExpectMoves(const std::string& name, MissingDataNotice& value) { ZAP_MISSING_DATA_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, ControlsHint& value) { ZAP_CONTROLS_HINT_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, KeyBindings& value) { ZAP_KEY_BINDINGS_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, ControlsScreen& value) { ZAP_CONTROLS_SCREEN_FIELDS(MOVES) }
