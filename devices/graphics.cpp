@@ -114,7 +114,7 @@ int gxtkGraphics::SetScissor(int x, int y, int w, int h) {
     glDisable(GL_SCISSOR_TEST);
   } else {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, Height() - y - h, w, h);  // OpenGL counts from the bottom
+    glScissor(x, GlY(y, h), w, h);
   }
   return 0;
 }
@@ -281,14 +281,24 @@ void gxtkGraphics::Flush() {
 }
 
 bool gxtkGraphics::Validate() {
-  width = height = 0;
-  if (Window* window = wnd_current()) window->GetSize(&width, &height);
+  width = height = shownWidth = shownHeight = 0;
+  if (Window* window = wnd_current()) {
+    window->GetSize(&width, &height);
+    window->GetShownSize(&shownWidth, &shownHeight);
+  }
   return width > 0 && height > 0;
 }
 
 void gxtkGraphics::BeginRender() {
   if (mode == 0) return;
-  glViewport(0, 0, width, height);
+  if (shownWidth != width || shownHeight != height) {
+    // Frames of another size than the surface: what they do not cover is cleared, so
+    // no earlier frame shows around them.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glViewport(0, GlY(0, height), width, height);
   // One unit per window pixel, origin top-left, y down.
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -329,7 +339,7 @@ int gxtkGraphics::ReadPixels(Array<int> pixels, int x, int y, int w, int h, int 
   if (!RectFitsArray(pixels.Length(), w, h, offset, pitch)) return 0;
   std::vector<uint32_t> buffer(static_cast<size_t>(w) * h);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(x, height - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+  glReadPixels(x, GlY(y, h), w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
   int* out = pixels.Data();
   for (int r = 0; r < h; ++r) {
     const uint32_t* row = &buffer[static_cast<size_t>(h - 1 - r) * w];  // OpenGL rows run bottom-up

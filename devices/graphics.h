@@ -38,6 +38,13 @@ struct gxtkGraphics : gxtkObject {
   int mode = 1;  // 1 = render to the window; 0 makes the frame bracket a no-op
   int width = 0;  // window size as read by the last Validate
   int height = 0;
+  // The surface frames land in, as read by the last Validate: the window's size, or a
+  // real window of another size showing a stand-in's frames. Frames sit at its top-left.
+  int shownWidth = 0;
+  int shownHeight = 0;
+  // OpenGL's row for the bottom of a rectangle at y, h high: it counts rows from the
+  // bottom of the shown surface.
+  int GlY(int y, int h) const { return shownHeight - y - h; }
   uint32_t packedColor;  // premultiplied colour of new vertices, red in the lowest byte
   float red, green, blue;  // 0..255
   float alpha;             // 0..1

@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
 
   RunGuarded(argc, argv);
   wnd_set_current(window);
-  KeepWindowPlace(*window);  // every normal end comes here: closed, or a stop signal
+  // Every normal end comes here: closed, or a stop signal. A playback sized the window
+  // as recorded, which is not where the player keeps it.
+  if (options.replayFile.empty()) KeepWindowPlace(*window);
 
   // The context goes before its device; the windowing library goes last.
   if (alcContext) alcDestroyContext(alcContext);

@@ -23,6 +23,7 @@
 #include "host/run_seed.h"
 #include "host/state_file.h"
 #include "host/stop_signals.h"
+#include "platform/glfw_window.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -146,8 +147,15 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
   return true;
 }
 
-void InstallReplayWindow(Window* shown) {
+void InstallReplayWindow(GlfwWindow* shown) {
   replayWindow = std::make_unique<ReplayWindow>(shown);
+  // The real window takes each recorded size, so the game's frames show whole and as
+  // recorded; a full screen is left as it is.
+  if (shown) {
+    replayWindow->resizeShown = [shown](int width, int height) {
+      if (!shown->IsFullscreen()) shown->SetSize(width, height);
+    };
+  }
   replayWindow->SetSize(playedHeader.width, playedHeader.height);
   wnd_set_current(replayWindow.get());
 }

@@ -9,6 +9,7 @@
 #include "host/command_line.h"
 
 class Window;
+class GlfwWindow;
 
 // Before start-up. For --replay: reads the file and takes the settings it was recorded
 // with into *options; false, having said why on standard output (and in *said), when it
@@ -18,7 +19,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
 
 // For --replay: makes the recorded window the current one, showing its frames in shown
 // (null when headless). Before start-up, after the real window (if any) is open.
-void InstallReplayWindow(Window* shown);
+void InstallReplayWindow(GlfwWindow* shown);
 
 // The loop entry's part: plays the prepared replay through the host and returns true,
 // or returns false when there is none to play.

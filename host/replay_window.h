@@ -3,16 +3,21 @@
 // comes from the file); frames go to the real window when there is one (null when
 // headless), which also decides when playback is closed.
 #pragma once
+#include <functional>
+
 #include "platform/window.h"
 
 class ReplayWindow : public Window {
  public:
   explicit ReplayWindow(Window* shown) : shown_(shown) {}
 
+  // The recorded size, passed on to resizeShown so the real window shows it whole.
   void SetSize(int width, int height) {
     width_ = width;
     height_ = height;
+    if (resizeShown && width > 0 && height > 0) resizeShown(width, height);
   }
+  std::function<void(int, int)> resizeShown;
   // Only the render that ends a shown frame is put on screen (faster playback renders
   // many per frame); set before that render.
   bool presentNext = true;
@@ -24,6 +29,13 @@ class ReplayWindow : public Window {
   void GetSize(int* width, int* height) override {
     *width = width_;
     *height = height_;
+  }
+  void GetShownSize(int* width, int* height) override {
+    if (shown_) {
+      shown_->GetSize(width, height);
+    } else {
+      GetSize(width, height);
+    }
   }
   void SwapBuffers() override;
   void SetCallbacks(const WindowCallbacks&) override {}

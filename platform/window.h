@@ -28,6 +28,9 @@ class Window {
   virtual bool IsActive() = 0;     // has the input focus
   virtual bool IsIconified() = 0;
   virtual void GetSize(int* width, int* height) = 0;  // 0 x 0 while iconified
+  // The size of the surface frames land in. The same as GetSize, except for a stand-in
+  // window that shows its frames in a real window of another size.
+  virtual void GetShownSize(int* width, int* height) { GetSize(width, height); }
   virtual void SwapBuffers() = 0;
 
   // Events. Callbacks run only inside PollEvents and WaitEvents.

@@ -3,10 +3,12 @@
 // game played in a window and recorded with --record plays back the same, also under
 // another keyboard layout with remapped keys and the music on; --verify says each kind
 // of outcome as one JSON object; a fatal signal leaves a crash replay named under the
-// banner; and files that cannot be played are refused with status 2 and a line naming
+// banner; a playback in a window takes each recorded window size and marks itself in
+// the corner; and files that cannot be played are refused with status 2 and a line naming
 // the file and the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/fallback_text.h"
 #include "framework/replay_reader.h"
 #include "framework/replay_writer.h"
 #include "game_session.h"
@@ -378,6 +381,73 @@ TEST(ReplayEndToEnd, AFatalSignalLeavesACrashReplayNamedUnderTheBanner) {
   std::filesystem::current_path(here);
   EXPECT_EQ(played.status, kReplayDiffered) << played.line;
   EXPECT_NE(played.line.find("the recording ended in a fatal signal"), std::string::npos) << played.line;
+}
+
+// The REPLAY mark's corner of a shot: its dark backing and its white letters are both
+// there. The mark is the fallback font at two device pixels per font pixel (windows up
+// to 1079 high), in the top-right corner.
+bool ShowsReplayMark(const Screenshot& shot) {
+  const int scale = std::max(2, shot.height() / 360);
+  int dark = 0, white = 0;
+  for (int y = 2 * scale; y < 2 * scale + kFallbackGlyphHeight * scale; ++y) {
+    for (int x = shot.width() - 40 * scale; x < shot.width() - 4 * scale; ++x) {
+      const Rgb p = shot.At(x, y);
+      dark += p.r < 90 && p.g < 90 && p.b < 90;
+      white += p.r > 230 && p.g > 230 && p.b > 230;
+    }
+  }
+  return dark > 20 && white > 20;
+}
+
+// The bottom-right corner of a shot is black: no frame reaches it.
+bool BlackCorner(const Screenshot& shot) {
+  int black = 0;
+  for (int y = shot.height() - 20; y < shot.height(); ++y) {
+    for (int x = shot.width() - 20; x < shot.width(); ++x) {
+      const Rgb p = shot.At(x, y);
+      black += p.r < 8 && p.g < 8 && p.b < 8;
+    }
+  }
+  return black > 200;
+}
+
+// Played in a window of another size, a recording shows whole: the window takes each
+// recorded size as the playback reaches it (the pinned game goes to 1280 x 720, then to
+// portrait 480 x 640, from a window that opens at 640 x 480), the frame fills it, and
+// the REPLAY mark sits in its top-right corner.
+TEST(ReplayEndToEnd, AWindowedPlaybackTakesEachRecordedSizeAndMarksItsCorner) {
+  GameSession session;
+  if (!session.unavailable().empty()) GTEST_SKIP() << session.unavailable();
+  const std::string file = std::string(ZORBLAT_SOURCE_DIR) + "/tests/data/replays/resizes.replay";
+  GameSession::Launch launch;
+  launch.args = {"--replay", file, "--replay-speed", "4"};
+  session.SetLaunch(launch);
+  ASSERT_TRUE(session.Start(false));
+  session.MoveWindow(0, 0);  // the screen holds the window whole, for the shots
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1280, 720}, {480, 640}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    int w = 0, h = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && session.WindowSize(&w, &h) && (w != width || h != height)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    // The first frame at the new size may take a moment to be drawn and shown.
+    Screenshot shot;
+    bool marked = false, filled = false;
+    const auto shown = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(marked && filled) && std::chrono::steady_clock::now() < shown) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      shot = session.Shot("replay-" + std::to_string(width));
+      if (shot.width() != width || shot.height() != height) continue;
+      marked = ShowsReplayMark(shot);
+      filled = !BlackCorner(shot);
+    }
+    EXPECT_TRUE(marked) << "no REPLAY mark in the top-right corner";
+    EXPECT_TRUE(filled) << "the bottom-right corner stays black: the frame does not fill the window";
+  }
+  session.Close();
 }
 
 }  // namespace
