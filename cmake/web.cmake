@@ -25,7 +25,7 @@ add_library(zorblat_web_openal INTERFACE)
 target_link_options(zorblat_web_openal INTERFACE "-lopenal")
 add_library(PkgConfig::OPENAL ALIAS zorblat_web_openal)
 
-# Header only: the decoder's implementation is compiled into png_decoder_stb_web.cpp.
+# Header only: the decoder's implementation is compiled into devices/web/png_decoder_stb.cpp.
 # Only stb's folder is linked in: /usr/include itself holds the host's C library headers.
 set(stb_view ${CMAKE_BINARY_DIR}/stb-include)
 file(MAKE_DIRECTORY ${stb_view})

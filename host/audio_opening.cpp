@@ -1,4 +1,4 @@
-// Opening the OpenAL device and context; a failure is a console line, never a stop.
+// Opening the OpenAL device and context; a failure is a line on standard error, never a stop.
 #include "host/audio_opening.h"
 
 #include <cstdio>
@@ -9,18 +9,15 @@ ALCcontext* alcContext;
 void OpenAudio() {
   alcDevice = alcOpenDevice(nullptr);
   if (!alcDevice) {
-    std::puts("alcOpenDevice failed");
-    std::fflush(stdout);
+    std::fputs("alcOpenDevice failed\n", stderr);
     return;
   }
   alcContext = alcCreateContext(alcDevice, nullptr);
   if (!alcContext) {
-    std::puts("alcCreateContext failed");
-    std::fflush(stdout);
+    std::fputs("alcCreateContext failed\n", stderr);
     return;
   }
   if (!alcMakeContextCurrent(alcContext)) {
-    std::puts("alcMakeContextCurrent failed");
-    std::fflush(stdout);
+    std::fputs("alcMakeContextCurrent failed\n", stderr);
   }
 }

@@ -139,8 +139,7 @@ void dbg_throw(const char* text) {
 }
 
 void fail(const char* text) {
-  std::printf("%s\n", text);
-  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", text);
   std::exit(-1);
 }
 

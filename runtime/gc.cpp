@@ -117,8 +117,7 @@ void gc_flush_free(int size) {
   while (gc_free_bytes > target) {
     gc_object* obj = gc_free_list.next;
     if (!obj || obj == &gc_free_list) {
-      std::printf("ERROR:p=%p gc_free_bytes=%i\n", static_cast<void*>(obj), gc_free_bytes);
-      std::fflush(stdout);
+      std::fprintf(stderr, "ERROR:p=%p gc_free_bytes=%i\n", static_cast<void*>(obj), gc_free_bytes);
       gc_free_bytes = 0;
       return;
     }

@@ -36,7 +36,7 @@ export ZORBLAT_DATA_DIR="$build/data"
 export ALSOFT_DRIVERS=null
 
 status=0
-(cd "$build" && xvfb-run -a -s "-screen 0 1600x1200x24" ctest -j "$(nproc)" --output-on-failure --timeout 1200 "$@") || status=$?
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --preset asan -j "$(nproc)" "$@" || status=$?
 
 reports=("$logs"/*)
 if [ -e "${reports[0]}" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches the sources of libogg and libvorbis from Debian's own source packages and
 # unpacks them into $1/libogg and $1/libvorbis, for the browser build to compile
-# (cmake/web_vorbis.cmake): the same reference decoder the desktop links. Emscripten's
+# (cmake/web.cmake): the same reference decoder the desktop links. Emscripten's
 # own ports download from elsewhere; Debian's sources come through apt. Does nothing
 # when both are already there.
 #   bash scripts/web-vorbis.sh FOLDER

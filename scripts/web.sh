@@ -2,7 +2,7 @@
 # Builds the game as a web page into build-web/ (index.html, zorblat.js, zorblat.wasm and
 # the packed asset tree zorblat.data) with Debian's Emscripten, from the same CMake tree
 # and sources as the desktop game, then serves it on this machine and prints its
-# address. The asset tree comes from the desktop build's generator (build/, data/).
+# address. The asset tree comes from the desktop build's generator (data/).
 #   bash scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,13 +23,18 @@ bash scripts/install-packages.sh web
 # Emscripten's JavaScript optimiser finds Debian's acorn only here.
 export NODE_PATH=/usr/share/nodejs
 
-# The asset tree, from the desktop generator (a folder already configured keeps its preset).
-if [ ! -f build/CMakeCache.txt ]; then cmake --preset play > /dev/null; fi
-cmake --build build --target data -j "$(nproc)"
+# The asset tree, from the desktop generator: the full build's when there is one, else
+# the play build's.
+desktop=build
+if [ ! -f build/CMakeCache.txt ]; then
+  desktop=build-play
+  cmake --preset play > /dev/null
+fi
+cmake --build "$desktop" --target data -j "$(nproc)"
 
 bash scripts/web-vorbis.sh build-web/third_party
 if [ ! -f build-web/build.ninja ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+  cmake --preset web > /dev/null
 fi
 cmake --build build-web -j "$(nproc)"
 

@@ -20,19 +20,25 @@ namespace {
 
 const char* const kGame = ZORBLAT_BINARY_DIR "/zorblat";
 
-// The game running in a temporary working directory, its standard output in a pipe.
+// The game running in a temporary working directory, its standard output and error each
+// in a pipe.
 class GameProcess {
  public:
   // environment: "NAME=value" to set, "NAME" alone to remove.
   explicit GameProcess(std::vector<std::string> environment) {
-    int out[2];
+    int out[2], err[2];
     if (pipe(out) != 0) return;
+    if (pipe(err) != 0) {
+      close(out[0]);
+      close(out[1]);
+      return;
+    }
     std::fflush(stdout);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
-      close(out[0]);
-      close(out[1]);
+      dup2(err[1], STDERR_FILENO);
+      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
       for (const std::string& entry : environment) {
         size_t eq = entry.find('=');
         if (eq == std::string::npos) {
@@ -45,7 +51,9 @@ class GameProcess {
       _exit(127);
     }
     close(out[1]);
+    close(err[1]);
     output_ = out[0];
+    errors_ = err[0];
   }
 
   ~GameProcess() {
@@ -54,6 +62,7 @@ class GameProcess {
       waitpid(pid_, nullptr, 0);
     }
     if (output_ >= 0) close(output_);
+    if (errors_ >= 0) close(errors_);
   }
 
   // The exit status, or -1 when it did not end in time (it is then killed).
@@ -70,19 +79,23 @@ class GameProcess {
     return -1;
   }
 
-  // Everything the game wrote; call after it ended.
-  std::string Output() {
+  // Everything the game wrote on standard output, and on standard error; call after it ended.
+  std::string Output() { return ReadAll(output_); }
+  std::string Errors() { return ReadAll(errors_); }
+
+ private:
+  static std::string ReadAll(int fd) {
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(output_, buffer, sizeof buffer)) > 0) text.append(buffer, n);
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
     return text;
   }
 
- private:
   static constexpr int kRunning = -2;
   pid_t pid_ = -1;
   int output_ = -1;
+  int errors_ = -1;
   int status_ = kRunning;
 };
 
@@ -104,7 +117,9 @@ TEST(GameProcess, WithoutADisplayStartUpFailsWithStatus255) {
   TempWorkingDir dir;
   GameProcess game({"DISPLAY", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
   EXPECT_EQ(game.Wait(20), 255);
-  EXPECT_EQ(game.Output(), "glfwInit failed\n");
+  const std::string errors = game.Errors();
+  EXPECT_NE(errors.find("glfwInit failed\n"), std::string::npos) << errors;
+  EXPECT_EQ(game.Output(), "");
 }
 
 TEST(GameProcess, OpensACentredWindowAndEndsWithStatus0WhenItIsClosed) {
@@ -113,7 +128,7 @@ TEST(GameProcess, OpensACentredWindowAndEndsWithStatus0WhenItIsClosed) {
 
   struct Case {
     const char* sound;
-    const char* audioLines;  // what start-up says about sound, before anything else
+    const char* audioLines;  // what start-up says about sound on standard error, before anything else
   };
   const Case cases[] = {
       {"ALSOFT_DRIVERS=null", ""},
@@ -142,9 +157,10 @@ TEST(GameProcess, OpensACentredWindowAndEndsWithStatus0WhenItIsClosed) {
     EXPECT_EQ(game.Wait(0.5), -1);
     ASSERT_TRUE(x.SendDeleteWindow(window));
     EXPECT_EQ(game.Wait(20), 0);
-    std::string output = game.Output();
-    EXPECT_EQ(output.substr(0, std::strlen(c.audioLines)), c.audioLines);
-    EXPECT_EQ(output.find("alc", std::strlen(c.audioLines)), std::string::npos) << output;
+    const std::string errors = game.Errors();
+    EXPECT_EQ(errors.substr(0, std::strlen(c.audioLines)), c.audioLines);
+    EXPECT_EQ(errors.find("alc", std::strlen(c.audioLines)), std::string::npos) << errors;
+    EXPECT_EQ(game.Output().find("alc"), std::string::npos) << "sound failures go to standard error";
   }
 }
 

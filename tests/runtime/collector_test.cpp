@@ -131,9 +131,9 @@ TEST_F(CollectorTest, FlushingMoreThanIsPendingDestroysEverythingAndStopsAtZero)
 
 TEST_F(CollectorTest, AFreeListThatRunsOutWhileBytesAreClaimedIsReportedAndReset) {
   gc_free_bytes = 64;
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   gc_flush_free(64);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = testing::internal::GetCapturedStderr();
   EXPECT_EQ(out.rfind("ERROR:p=", 0), 0u) << out;
   EXPECT_NE(out.find("gc_free_bytes=64\n"), std::string::npos) << out;
   EXPECT_EQ(gc_free_bytes, 0);

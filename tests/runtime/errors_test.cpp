@@ -125,7 +125,8 @@ TEST(ErrorsTest, FatalSignalsBecomeRuntimeErrors) {
 TEST(ErrorsTest, FailPrintsItsTextAndExitsWithMinusOne) {
   ChildResult r = RunChild([] { fail("glfwOpenWindow failed"); });
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(r.out, "glfwOpenWindow failed\n");
+  EXPECT_EQ(r.err, "glfwOpenWindow failed\n");
+  EXPECT_EQ(r.out, "");
 }
 
 TEST(ErrorsTest, ThrownTextReachesTheCatcherWithAnEmptyTrace) {
