@@ -35,9 +35,10 @@ struct AtlasPlace {
 // coordinates: a sample that falls exactly between two texels is settled by rounding
 // half to even, which then picks the same texel of the image as on a texture of its own.
 constexpr int kAtlasPadding = 2;
-// Page side: the level-2 pictures of 1024 x 1024 fit one to a page beside the small ones;
-// larger pictures keep a texture of their own.
-constexpr int kAtlasPageSize = 2048;
+// Page side. Pictures of 1024 x 1024 and larger keep a texture of their own: pages of
+// 2048 held them, but their unused room cost the software driver 24 MB of main memory
+// at the title menu for three fewer texture binds a frame.
+constexpr int kAtlasPageSize = 1024;
 // At most this many pages; images that find no room beyond keep their own texture.
 constexpr int kAtlasMaxPages = 4;
 

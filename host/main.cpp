@@ -1,6 +1,8 @@
 // Process entry: opens the window and the OpenAL device, runs the runtime's start-up
 // and the frame loop, then tears everything down. Exit status 0 after a normal end,
 // -1 when the window cannot be had; a replay played with --replay gives its own status.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,9 +35,17 @@ void AddGamepadMappings(std::string file) {
   for (const std::string& problem : problems) PrintStderr("zorblat: %s\n", problem.c_str());
 }
 
+// Blocks from this size up get a mapping of their own (the allocator's own default).
+constexpr int kPrivateMappingBytes = 128 * 1024;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Decoded pictures are large and short-lived (freed once on the GPU). With a fixed
+  // threshold each lives in a mapping of its own and goes back to the system when freed;
+  // the allocator's default would raise the threshold after the first and keep the
+  // rest in a heap that never shrinks.
+  mallopt(M_MMAP_THRESHOLD, kPrivateMappingBytes);
   // First of all, so that every thread leaves the stop signals to the watcher, and a stop
   // at any moment of start-up ends the program with status 0.
   InstallStopSignals(wnd_glfw_wake);
