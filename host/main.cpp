@@ -3,11 +3,16 @@
 // -1 when the window cannot be had; a replay played with --replay gives its own status.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/audio_opening.h"
+#include "host/board_client.h"
+#include "host/curl_transport.h"
+#include "host/net_door.h"
 #include "host/command_line.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
@@ -70,6 +75,12 @@ int main(int argc, char** argv) {
 
   if (!wnd_glfw_init()) fail("glfwInit failed");
 
+  // The network, for the world board; a replay's answers come from its file instead.
+  std::unique_ptr<HttpTransport> network;
+  if (options.replayFile.empty()) network = MakeCurlTransport();
+  SetNetTransport(network.get());
+  if (network) StartBoardOutbox(BoardOutboxFolder(), [] { return std::time(nullptr); });
+
   AddGamepadMappings(options.gamepadMappings);
 
   // Where the last run left it; the first run gets 640 x 480 centred on the primary monitor.
@@ -84,6 +95,10 @@ int main(int argc, char** argv) {
   RunGuarded(argc, argv);
   wnd_set_current(window);
   KeepWindowPlace(*window);  // every normal end comes here: closed, or a stop signal
+  // Runs still on their way are kept for the next run; the workers stop at once.
+  StopBoardOutbox();
+  SetNetTransport(nullptr);
+  network.reset();
 
   // The context goes before its device; the windowing library goes last.
   if (alcContext) alcDestroyContext(alcContext);
