@@ -26,7 +26,7 @@ constexpr int kRowOnOff = 0, kRowDaily = 1, kRowBack = 2, kRows = 3;
 constexpr int kOpenerKey = 'B';
 constexpr int kOpenerPadButton = 3;
 constexpr float kEntrySize = 1.5f;   // draw size of the menu's text entries
-constexpr float kButtonWidth = 220, kButtonHeight = 22;
+constexpr float kButtonHeight = 22;  // the screen's rows of buttons, apart
 constexpr float kPad = 6;
 // The font's first and last characters (game/text.cpp).
 constexpr char kFirstShown = 32, kLastShown = 126;
@@ -344,7 +344,6 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
     }
   }
   g->m_ResetDraw();
-  (void)kButtonWidth;
 
   // Keys and pad: up and down choose, fire acts, back closes.
   if (pressed >= 0) {

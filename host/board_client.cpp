@@ -88,7 +88,8 @@ void OnLiveReply(int64_t, const HttpRequest& sent, const HttpReply& reply) {
     }
     submissions.erase(sent.url);
   }
-  if (reply.status != 0) SendKept();
+  // The board answers again (not only "busy"): what was kept goes now.
+  if (!KeepForLater(reply.status)) SendKept();
 }
 
 void OnOutsideReply(int64_t id, const HttpReply& reply) {

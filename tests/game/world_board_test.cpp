@@ -169,6 +169,37 @@ TEST_F(WorldBoardTest, NoAnswerKeepsTheRunWhichGoesWhenTheBoardAnswersAgain) {
   EXPECT_TRUE(KeptFiles(outbox).empty());
 }
 
+TEST_F(WorldBoardTest, ConnectingCanBeCancelledAndALateAnswerChangesNothing) {
+  HeadlessGame g(640, 480, true);
+  ToMenu(g);
+  Tap(g, kKeySpace);
+  ASSERT_EQ(g.game->f_board.waiting, kBoardFree);
+  Tap(g, kKeyEscape);
+  EXPECT_EQ(g.game->f_board.waiting, 0);
+  EXPECT_EQ(g.game->f_board.line, "Cancelled");
+  net.Answer(net.sent[0].id, 200, TokenBody(5, "free"));
+  for (int i = 0; i < 5; ++i) g.Frame();
+  EXPECT_EQ(g.game->f_mode, kModeMenu);
+  EXPECT_TRUE(g.game->f_board.token.empty());
+  g.Finish();
+  EXPECT_EQ(PlayHeadless(g.Replay()).status, kReplayMatched);
+}
+
+TEST_F(WorldBoardTest, ABusyBoardKeepsTheRunWithoutSendingItAgainAtOnce) {
+  HeadlessGame g(640, 480, true);
+  ToMenu(g);
+  Tap(g, kKeySpace);
+  net.Answer(LastSent().id, 200, TokenBody(7, "free"));
+  for (int i = 0; i < 3; ++i) g.Frame();
+  QuitToMenu(g);
+  ASSERT_EQ(net.sent.size(), 2u);
+  net.Answer(LastSent().id, 503, R"({"error":"the verification queue is full; try again in a minute"})");
+  g.Frame();
+  EXPECT_EQ(g.game->f_board.line, "offline: will send later");
+  EXPECT_EQ(KeptFiles(outbox).size(), 1u);
+  EXPECT_EQ(net.sent.size(), 2u);
+}
+
 TEST_F(WorldBoardTest, ExpiredAndRefusedKeptRunsAreDropped) {
   StopBoardOutbox();
   mkdir(outbox.c_str(), 0700);
