@@ -10,7 +10,7 @@ set(ZORBLAT_WEB_VORBIS_SOURCES "${CMAKE_BINARY_DIR}/third_party" CACHE PATH
 # loop and replay run, libpng, the no-op file flush) and the browser's entry point, which the page's
 # executable links itself.
 set(ZORBLAT_OTHER_PLATFORM_SOURCES
-    "/(platform/(glfw_window|gamepad_layout|gamepad_mappings|key_layout_names|window_monitors|saved_files)|host/(frame_loop|replay_run|window_opening|window_place_store|web/main)|devices/png_decoder_libpng)\\.cpp$")
+    "/(platform/(glfw_window|gamepad_layout|gamepad_mappings|key_layout_names|window_monitors|saved_files)|host/(frame_loop|replay_run|window_opening|window_place_store|curl_transport|web/main)|devices/png_decoder_libpng)\\.cpp$")
 
 # Emscripten's GLFW keeps its own glfw3.h; the key codes and calls are GLFW 3's.
 add_library(zorblat_web_glfw INTERFACE)

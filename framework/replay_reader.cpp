@@ -272,6 +272,22 @@ ReplayStatus ReplayReader::Next(ReplayRecord* record) {
         record->value = static_cast<int64_t>(update);
         break;
       }
+      case ReplayKind::kNetReply: {
+        uint64_t request = 0, status = 0;
+        ok = Varint(&request) && Varint(&status) && Text(&record->text);
+        if (ok && (request == 0 || request > static_cast<uint64_t>(INT_MAX))) {
+          ok = Damaged("a reply to request " + std::to_string(request));
+        }
+        if (ok && status > static_cast<uint64_t>(kReplayMaxNetStatus)) {
+          ok = Damaged("a reply status of " + std::to_string(status));
+        }
+        if (ok && record->text.size() > kReplayMaxNetBody) {
+          ok = Damaged("a reply body of " + std::to_string(record->text.size()) + " bytes");
+        }
+        record->value = static_cast<int64_t>(request);
+        record->status = static_cast<int>(status);
+        break;
+      }
       case ReplayKind::kEnd: {
         uint8_t ending = 0;
         uint64_t updates = 0;

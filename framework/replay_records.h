@@ -28,6 +28,11 @@ constexpr const char* kReplayKeyNamesSetting = "key_names";
 // "1" when every game of the run started from the header's seed (a seeded run: --seed,
 // or a board's token) rather than from the clock.
 constexpr const char* kReplaySeededSetting = "seeded";
+// The world board's settings as the run started: "1" when on, its address, the player's
+// name (host/board_settings.h). Absent: off. Changes later are driven by recorded input.
+constexpr const char* kReplayBoardSetting = "board";
+constexpr const char* kReplayBoardUrlSetting = "board_url";
+constexpr const char* kReplayBoardNameSetting = "board_name";
 
 // The largest window side a replay may name; real windows are far smaller.
 constexpr int kReplayMaxSide = 65535;
@@ -87,7 +92,15 @@ enum class ReplayKind : uint8_t {
   kHash,         // after update number `value` (1-based) the state hash was `hash`
   kEnd,          // the trailer; nothing may follow it
   kKeyNames,     // the keyboard layout's key names changed: `text` is the new table
+  kNetReply,     // a network reply reached the game before the next update: request
+                 // number `value`, HTTP status `status` (0: no answer), body `text`
 };
+
+// The longest network reply body a replay keeps (and the game takes): the board's
+// answers are a few hundred bytes, its longest list a few kilobytes.
+constexpr size_t kReplayMaxNetBody = 64 * 1024;
+// HTTP statuses a reply may carry; 0 stands for no answer (offline, timed out).
+constexpr int kReplayMaxNetStatus = 999;
 
 // How a recorded run ended.
 enum class ReplayEnding : uint8_t {
@@ -100,9 +113,10 @@ struct ReplayRecord {
   ReplayKind kind = ReplayKind::kCreate;
   ReplayInputDelta input;  // kUpdate
   int width = 0, height = 0;  // kSize
-  int64_t value = 0;       // kClock, kSaveResult, kHash (update), kEnd (updates or signal)
+  int64_t value = 0;       // kClock, kSaveResult, kHash (update), kEnd (signal), kNetReply (request)
+  int status = 0;          // kNetReply
   uint32_t hash = 0;       // kHash, kEnd (final state hash)
-  std::string text;        // kStateText, kKeyNames, kEnd (runtime error message)
+  std::string text;        // kStateText, kKeyNames, kNetReply (body), kEnd (runtime error message)
   // kEnd only.
   ReplayEnding ending = ReplayEnding::kClosed;
   int64_t updates = 0;     // updates run in the whole recording

@@ -98,6 +98,11 @@ void ReplayWriter::Record(const ReplayRecord& record) {
       Varint(static_cast<uint64_t>(record.value));
       Word(record.hash);
       break;
+    case ReplayKind::kNetReply:
+      Varint(static_cast<uint64_t>(record.value));
+      Varint(static_cast<uint32_t>(record.status));
+      Text(record.text);
+      break;
     case ReplayKind::kEnd:
       Byte(static_cast<uint8_t>(record.ending));
       Varint(static_cast<uint64_t>(record.updates));

@@ -9,6 +9,7 @@
 #include "game/controls_screen.h"
 #include "game/key_bindings.h"
 #include "game/missing_data_notice.h"
+#include "game/world_board.h"
 #include "host/app_device.h"
 #include "music/player.h"
 #include "runtime/runtime.h"
@@ -85,6 +86,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   ControlsHint f_controlsHint;  // the controls shown at the start of the run's first game
   KeyBindings f_keyBindings = DefaultKeyBindings();  // the player's keys behind m_PlayKey
   ControlsScreen f_controlsScreen;  // the screen that changes them, over the menu or the pause menu
+  ZapBoard f_board;  // the world board: the token, the run sent, the World board screen
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();

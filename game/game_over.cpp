@@ -7,6 +7,7 @@
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/ranking.h"
+#include "game/world_board.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ int rt_ZAP_MyApp::m_GameOver() {
 
   if (f_mode == kModePlaying) {
     if (++f_gameOverTime == kHandOverAt) {
+      // The score is final now: a board game's run goes to the board.
+      ZapBoardGameOver(this);
       f_mode = kModeBackToMenu;
       f_gameOverTime = kFadeFrom;
       f_music->m_KV_Stop(1);

@@ -13,6 +13,7 @@
 #include "game/globals.h"
 #include "game/menu_layout.h"
 #include "game/title_layout.h"
+#include "game/world_board.h"
 
 namespace {
 
@@ -48,9 +49,12 @@ int FlippedSoundSetting(int setting) {
 
 // The press that starts a game is used up; the rest of the update still runs.
 void StartGame(rt_ZAP_MyApp* game) {
-  game->f_mode = kModeStarting;
-  game->f_pointerLatch = 1;
-  game->f_keyLatch = 1;
+  // With the world board on, a token first; the game starts when it comes.
+  if (!ZapBoardStart(game, false)) {
+    game->f_mode = kModeStarting;
+    game->f_pointerLatch = 1;
+    game->f_keyLatch = 1;
+  }
   game->m_PlaySFX(kSoundBlip, 1, 0.5f, 0);
 }
 
@@ -178,7 +182,7 @@ void ControlsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool
 int rt_ZAP_MyApp::m_Menu() {
   const float w = rt_ZAP_jscrw;
   const float h = rt_ZAP_jscrh;
-  const bool boxOpen = f_creditsOpen != 0 || f_badgesOpen != 0;
+  const bool boxOpen = f_creditsOpen != 0 || f_badgesOpen != 0 || ZapBoardBusy(this);
 
   // A fresh recording on dark blue; one step of the slide-in.
   m_CLS2D(0, 0, 80, 1);
@@ -210,5 +214,7 @@ int rt_ZAP_MyApp::m_Menu() {
   ICadeSwitch(this, layout, s, boxOpen);
   MakerLogo(this, layout, s, boxOpen);
   ControlsButton(this, layout, s, boxOpen);
+  // The world board's entries, and its wait for a token over everything.
+  ZapBoardMenu(this, layout, s, f_creditsOpen != 0 || f_badgesOpen != 0);
   return 0;
 }

@@ -79,6 +79,8 @@ int rt_ZAP_MyApp::m_OnUpdate() {
       case kModeMenu:
         if (f_controlsScreen.open) {
           ZapControlsScreenUpdate(this);
+        } else if (f_board.screenOpen) {
+          ZapBoardScreenUpdate(this);
         } else {
           m_Menu();
         }

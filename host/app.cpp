@@ -3,6 +3,7 @@
 #include "host/app.h"
 
 #include "framework/random.h"
+#include "host/net_door.h"
 #include "host/replay_tap.h"
 #include "host/run_seed.h"
 #include "host/startup.h"
@@ -48,11 +49,16 @@ void gxtkApp::InvokeOnCreate() {
 void gxtkApp::InvokeOnUpdate() {
   if (suspended || updateRate == 0 || !graphics->Validate()) return;
   input->BeginUpdate();
+  // Network replies first: their records come before the update's in a replay.
+  NetDoorBeforeUpdate();
   if (replay_tap) replay_tap->Update(*this);
+  CountHostUpdate();
   OnUpdate();
   input->EndUpdate();
   host_collect();
   if (replay_tap) replay_tap->Updated(*this);
+  // What the game asked for in this update goes out once the update is whole.
+  NetDoorAfterUpdate();
 }
 
 void gxtkApp::InvokeOnRender() {

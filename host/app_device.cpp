@@ -61,7 +61,14 @@ int rt_app_SetUpdateRate(int rate) { return rt_app_device->SetUpdateRate(rate); 
 
 int rt_app_Millisecs() { return rt_app_device->MilliSecs(); }
 
-int rt_app_GameSeed() { return RunSeeded() ? static_cast<int>(RunSeed()) : rt_app_Millisecs(); }
+int rt_app_GameSeed() {
+  const bool seeded = GameSeeded();
+  const int seed = seeded ? static_cast<int>(GameSeedValue()) : rt_app_Millisecs();
+  NoteGameStarted(seeded, static_cast<uint32_t>(seed));
+  return seed;
+}
+
+void rt_app_SetGameSeed(bool seeded, uint32_t seed) { SetGameSeed(seeded, seed); }
 
 String rt_app_LoadState() { return rt_app_device->LoadState(); }
 

@@ -2,6 +2,7 @@
 // the host that forwards its hooks to that application; and the module functions
 // through which the game reaches the host.
 #pragma once
+#include <cstdint>
 #include "host/app.h"
 
 struct rt_app_App;
@@ -38,8 +39,12 @@ extern rt_app_AppDevice* rt_app_device;  // collector root
 
 int rt_app_SetUpdateRate(int rate);
 int rt_app_Millisecs();
-// What a new game seeds the random generator with: the run's seed when it has one
-// (host/run_seed.h), else a clock reading.
+// What a new game seeds the random generator with: the game's own seed when it named one,
+// else the run's seed when it has one (host/run_seed.h), else a clock reading. Each call
+// notes a game started (for the replay verdict).
 int rt_app_GameSeed();
+// The seed of the games started from now on: seeded with seed (a board token's, known
+// from a recorded reply), or not (back to the run's seed or the clock).
+void rt_app_SetGameSeed(bool seeded, uint32_t seed);
 String rt_app_LoadState();
 int rt_app_SaveState(String state);

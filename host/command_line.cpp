@@ -3,6 +3,8 @@
 // should not pass silently. So is an option that takes a value and is given none.
 #include "host/command_line.h"
 
+#include "host/board_settings.h"
+
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -37,6 +39,8 @@ const Option kOptions[] = {
      }},
     {"--json", nullptr, [](LaunchOptions* o, const char*) { o->json = true; }},
     {"--seed", "N", [](LaunchOptions* o, const char* seed) { o->seedText = seed; }},
+    {"--board", "URL", [](LaunchOptions* o, const char* url) { o->boardUrl = url; }},
+    {"--player-name", "NAME", [](LaunchOptions* o, const char* name) { o->playerName = name; }},
 };
 
 // What an option's value is, in words, for the line that says it is missing.
@@ -44,6 +48,8 @@ std::string ValueInWords(const char* value) {
   if (std::strcmp(value, "FILE") == 0) return "a file name";
   if (std::strcmp(value, "N") == 0) return "a number";
   if (std::strcmp(value, "N|max") == 0) return "a number or 'max'";
+  if (std::strcmp(value, "URL") == 0) return "an address (http://... or https://...)";
+  if (std::strcmp(value, "NAME") == 0) return "a name";
   return std::string("a ") + value;
 }
 
@@ -101,6 +107,22 @@ LaunchOptions CheckReplayOptions(LaunchOptions options) {
                     "option '--seed' takes a whole number from 0 to 4294967295, not '" + options.seedText + "'");
     }
     options.seeded = true;
+  }
+  if (!options.boardUrl.empty() || !options.playerName.empty()) {
+    const char* given = !options.boardUrl.empty() ? "--board" : "--player-name";
+    if (!options.replayFile.empty() || options.verify) {
+      return Refuse(options, given, std::string("option '") + given +
+                                        "' cannot be given with a replay: the replay keeps its own");
+    }
+    if (!options.boardUrl.empty() && !IsBoardUrl(options.boardUrl)) {
+      return Refuse(options, "--board", "option '--board' takes an address starting http:// or https://, not '" +
+                                            options.boardUrl + "'");
+    }
+    if (!options.playerName.empty() && !IsBoardPlayerName(options.playerName)) {
+      return Refuse(options, "--player-name",
+                    "option '--player-name' takes 1 to 16 letters, digits, spaces or -_. (not only spaces), not '" +
+                        options.playerName + "'");
+    }
   }
   if (options.json && !options.verify) return Refuse(options, "--json", "option '--json' needs --verify");
   if (options.verify) {
@@ -200,6 +222,12 @@ std::string UsageText(const char* program) {
          "  --json        with --verify, say it as one JSON object on standard output\n"
          "  --seed N      start every game of this run from the random seed N (0 to\n"
          "                4294967295): the same field, tanks and bags each time\n"
+         "  --board URL   play against the world board at URL (http://... or https://...):\n"
+         "                each finished game's replay is sent there with your name, and\n"
+         "                Daily on the title menu plays the day's field; kept for later runs\n"
+         "  --player-name NAME\n"
+         "                the name your games are shown under on the world board (1 to 16\n"
+         "                letters, digits, spaces or -_.); kept for later runs\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -1,7 +1,8 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
 // --gamepad-mappings FILE, --music, --verbose, and for replays --record FILE,
 // --replay FILE, --replay-speed N|max, --headless, --verify FILE and --json, and
-// --seed N for a run whose every game starts from one seed. Without
+// --seed N for a run whose every game starts from one seed, and --board URL and
+// --player-name NAME for the world board (host/board_settings.h). Without
 // options the window opens as the last run left it (the first run: windowed, 640 x 480).
 #pragma once
 #include <cstdint>
@@ -29,6 +30,8 @@ struct LaunchOptions {
   std::string seedText;    // --seed as given, checked after parsing
   bool seeded = false;     // every game of the run starts its random draws from seed
   uint32_t seed = 0;
+  std::string boardUrl;     // --board: the world board's address, turning it on
+  std::string playerName;   // --player-name: the name sent with each run
 };
 
 // The largest --replay-speed N taken; "max" goes faster still.

@@ -5,11 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/audio_opening.h"
+#include "host/board_client.h"
+#include "host/curl_transport.h"
+#include "host/net_door.h"
 #include "host/command_line.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
@@ -80,6 +85,12 @@ int main(int argc, char** argv) {
 
   if (!wnd_glfw_init()) fail("glfwInit failed");
 
+  // The network, for the world board; a replay's answers come from its file instead.
+  std::unique_ptr<HttpTransport> network;
+  if (options.replayFile.empty()) network = MakeCurlTransport();
+  SetNetTransport(network.get());
+  if (network) StartBoardOutbox(BoardOutboxFolder(), [] { return std::time(nullptr); });
+
   AddGamepadMappings(options.gamepadMappings);
 
   // Where the last run left it; the first run gets 640 x 480 centred on the primary monitor.
@@ -96,6 +107,10 @@ int main(int argc, char** argv) {
   // Every normal end comes here: closed, or a stop signal. A playback sized the window
   // as recorded, which is not where the player keeps it.
   if (options.replayFile.empty()) KeepWindowPlace(*window);
+  // Runs still on their way are kept for the next run; the workers stop at once.
+  StopBoardOutbox();
+  SetNetTransport(nullptr);
+  network.reset();
 
   // The context goes before its device; the windowing library goes last.
   if (alcContext) alcDestroyContext(alcContext);

@@ -109,6 +109,20 @@ std::string VerifyProblem(const ReplayFile& file) {
 
 }  // namespace
 
+void RecordBoardSettings(const BoardSettings& board, ReplayHeader* header) {
+  header->SetSetting(kReplayBoardSetting, board.on ? "1" : "0");
+  header->SetSetting(kReplayBoardUrlSetting, board.url);
+  header->SetSetting(kReplayBoardNameSetting, board.name);
+}
+
+BoardSettings RecordedBoardSettings(const ReplayHeader& header) {
+  BoardSettings board;
+  board.on = header.Setting(kReplayBoardSetting) == "1";
+  board.url = header.Setting(kReplayBoardUrlSetting);
+  board.name = header.Setting(kReplayBoardNameSetting);
+  return board;
+}
+
 bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string* said) {
   dbg_crash_hook = ReplayCrashHook;
   if (!options->replayFile.empty()) {
@@ -122,6 +136,7 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
     playedHeader = file.header;
     options->music = file.header.Setting("music") == "1";
     SetRunSeed(file.header.Setting(kReplaySeededSetting) == "1", file.header.seed);
+    UseBoardSettings(RecordedBoardSettings(file.header));
     headless = options->headless;
     speed = options->replaySpeed;
     player = std::make_unique<ReplayPlayer>(std::move(file));
@@ -135,6 +150,21 @@ bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string
   header.SetSetting("music", options->music ? "1" : "0");
   SetRunSeed(options->seeded, options->seed);
   if (options->seeded) header.SetSetting(kReplaySeededSetting, "1");
+  // The board's settings as this run starts: the file's, with the command line's over them.
+  BoardSettings board = LoadBoardSettings(BoardFilePath());
+  if (!options->boardUrl.empty() || !options->playerName.empty()) {
+    if (!options->boardUrl.empty()) {
+      board.url = options->boardUrl;
+      while (!board.url.empty() && board.url.back() == '/') board.url.pop_back();
+      board.on = true;
+    }
+    if (!options->playerName.empty()) board.name = options->playerName;
+    if (SaveBoardSettings(BoardFilePath(), board) != 0) {
+      PrintStderr("Zorblat: the board's settings could not be kept in %s\n", BoardFilePath().c_str());
+    }
+  }
+  UseBoardSettings(board);
+  RecordBoardSettings(board, &header);
   recorder = std::make_unique<ReplayRecorder>(header, CrashReplayPath());
   if (!options->recordFile.empty()) {
     std::string error;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/replay_records.h"
+#include "host/board_settings.h"
 #include "host/command_line.h"
 
 class Window;
@@ -16,6 +18,10 @@ class GlfwWindow;
 // cannot be played (exit with kReplayUnreadable). Otherwise starts keeping the replay,
 // and for --record opens its file; false, having said why, when that cannot be written.
 bool PrepareReplays(LaunchOptions* options, const char* gameVersion, std::string* said = nullptr);
+
+// The board's settings a run starts with, kept in its replay's header, and read back.
+void RecordBoardSettings(const BoardSettings& board, ReplayHeader* header);
+BoardSettings RecordedBoardSettings(const ReplayHeader& header);
 
 // For --replay: makes the recorded window the current one, showing its frames in shown
 // (null when headless). Before start-up, after the real window (if any) is open.

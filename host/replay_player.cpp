@@ -15,6 +15,8 @@
 #include "host/command_line.h"
 #include "host/controls_store.h"
 #include "host/fatal_signals.h"
+#include "host/net_door.h"
+#include "host/run_seed.h"
 #include "host/replay_window.h"
 #include "platform/key_layout_table.h"
 #include "platform/regular_file.h"
@@ -36,6 +38,7 @@ const char* KindName(ReplayKind kind) {
     case ReplayKind::kClock: return "a clock reading";
     case ReplayKind::kStateText: return "a state file read";
     case ReplayKind::kKeyNames: return "the layout's key names";
+    case ReplayKind::kNetReply: return "a network reply";
     case ReplayKind::kSaveResult: return "a state file save";
     case ReplayKind::kHash: return "a state hash";
     case ReplayKind::kEnd: return "the end";
@@ -171,9 +174,13 @@ int ReplayPlayer::Report(int status, const std::string& text, bool hashOk, int64
   verdict_.status = status;
   verdict_.format = reader_.Version();
   verdict_.version = file_.header.gameVersion;
-  verdict_.seed = file_.header.seed;
-  verdict_.seeded = file_.header.Setting(kReplaySeededSetting) == "1";
+  // The last game's seed and length: a run may hold games of several seeds (a board's
+  // token each), and the board takes the last one. A file with no game says the run's.
+  const LastGame last = LastGameStarted();
+  verdict_.seed = last.started ? last.seed : file_.header.seed;
+  verdict_.seeded = last.started ? last.seeded : file_.header.Setting(kReplaySeededSetting) == "1";
   verdict_.updates = updates_;
+  verdict_.gameUpdates = last.started ? updates_ - last.startUpdate + 1 : updates_;
   verdict_.score = ReplayScore();
   verdict_.hashOk = hashOk;
   verdict_.divergedAt = divergedAt;
@@ -296,6 +303,9 @@ int ReplayPlayer::Step(gxtkApp& app, ReplayWindow& window) {
       return kReplayPlaying;
     case ReplayKind::kKeyNames:
       PlayKeyLayoutTable(record.text);
+      return kReplayPlaying;
+    case ReplayKind::kNetReply:
+      NetDoorPlayReply(record.value, record.status, record.text);
       return kReplayPlaying;
     case ReplayKind::kCreate:
       app.InvokeOnCreate();

@@ -225,6 +225,14 @@ int ReplayRecorder::SaveResult(int live) {
   return live;
 }
 
+void ReplayRecorder::NetReply(int64_t id, int status, const std::string& body) {
+  scratch_.kind = ReplayKind::kNetReply;
+  scratch_.value = id;
+  scratch_.status = status;
+  scratch_.text = body;
+  Put(scratch_);
+}
+
 void ReplayRecorder::Flush() {
   if (file_ < 0 || writeFailed_ || flushed_ == writer_.Size()) return;
   const uint8_t* data = writer_.Data() + flushed_;

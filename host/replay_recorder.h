@@ -42,7 +42,7 @@ class ReplayRecorder : public ReplayTap {
   // (between updates), while recording goes on: what a page offers for download,
   // having no end of the program to write it at. Empty when there is no replay to
   // give (before the game is created, or past the memory limit).
-  std::vector<uint8_t> Snapshot() const;
+  std::vector<uint8_t> Snapshot() const override;
 
   // Writes the replay so far to the crash path, a new file that nothing may stand at
   // already (neither a file nor a link), ended by a runtime error with message
@@ -64,6 +64,7 @@ class ReplayRecorder : public ReplayTap {
   String StateText(const String& live) override;
   bool SaveRead(String*) override { return false; }
   int SaveResult(int live) override;
+  void NetReply(int64_t id, int status, const std::string& body) override;
   const char* Crash(const char* message, int signal) override { return WriteCrash(message, signal); }
 
  private:

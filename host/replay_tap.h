@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/string.h"
 
@@ -36,6 +37,13 @@ class ReplayTap {
   virtual bool SaveRead(String* text) = 0;
   // The result a save of the state file reports.
   virtual int SaveResult(int live) = 0;
+
+  // A live network reply reaches the game before the next update (host/net_door.h): a
+  // recorder keeps it. A player delivers its recorded ones itself.
+  virtual void NetReply(int64_t, int, const std::string&) {}
+  // The replay so far as a whole file with a trailer for the game as it stands; empty
+  // where there is none (a player).
+  virtual std::vector<uint8_t> Snapshot() const { return {}; }
 
   // A runtime error (signal 0) or fatal signal is ending the program: a recorder
   // writes its crash replay and returns the file's name (or null); a player says

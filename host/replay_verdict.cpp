@@ -66,9 +66,9 @@ std::string ReplayVerdictJson(const ReplayVerdict& v) {
   char numbers[256];
   std::snprintf(numbers, sizeof numbers,
                 "\"seed\":%" PRIu32 ",\"seeded\":%s,\"updates\":%" PRId64
-                ",\"seconds\":%.3f,\"score\":%d,\"hash_ok\":%s",
-                v.seed, v.seeded ? "true" : "false", v.updates, static_cast<double>(v.updates) / kReplayUpdatesPerSecond, v.score,
-                v.hashOk ? "true" : "false");
+                ",\"seconds\":%.3f,\"game_updates\":%" PRId64 ",\"score\":%d,\"hash_ok\":%s",
+                v.seed, v.seeded ? "true" : "false", v.updates, static_cast<double>(v.updates) / kReplayUpdatesPerSecond,
+                v.gameUpdates, v.score, v.hashOk ? "true" : "false");
   const std::string divergedAt = v.divergedAt < 0 ? "null" : std::to_string(v.divergedAt);
   return "{\"format\":" + std::to_string(v.format) + ",\"version\":" + JsonString(v.version) + "," + numbers +
          ",\"diverged_at\":" + divergedAt + ",\"status\":" + std::to_string(v.status) +

@@ -1,6 +1,6 @@
 // How a playback ended, as `zorblat --verify FILE --json` says it: one JSON object on one
 // line, for a program to read (the board server), with the file's format and game
-// version, its seed, the updates played and their game time, the final score, whether
+// version, the seed of its last game and whether it was seeded, the updates played and their game time, the final score, whether
 // the state hash matched and the first update where the game was seen to go another
 // way. A file refused before playing carries its reason and no updates.
 #pragma once
@@ -16,6 +16,7 @@ struct ReplayVerdict {
   uint32_t seed = 0;
   bool seeded = false;       // every game started from seed, not from the clock
   int64_t updates = 0;       // played
+  int64_t gameUpdates = 0;   // of those, the last game's (from the update it started in)
   int score = 0;
   bool hashOk = false;
   int64_t divergedAt = -1;   // -1: it did not go another way

@@ -12,7 +12,7 @@ set -euo pipefail
 play_packages=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libopenal-dev libopenal1 libstb-dev libpng-dev libvorbis-dev libgl-dev
-  libgl1-mesa-dri
+  libgl1-mesa-dri libcurl4-openssl-dev
 )
 
 # Everything else the tests, benchmarks, sanitized and fuzz builds and packaging use.

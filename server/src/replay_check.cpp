@@ -94,6 +94,8 @@ ReplayCheck ReadVerdict(const std::string& output) {
     }
     c.updates = j.at("updates").get<int64_t>();
     c.seconds = j.at("seconds").get<double>();
+    c.gameUpdates = j.contains("game_updates") ? j.at("game_updates").get<int64_t>() : c.updates;
+    c.gameSeconds = j.contains("game_updates") ? static_cast<double>(c.gameUpdates) / 60 : c.seconds;
     c.score = j.at("score").get<int>();
     c.reason = j.value("reason", "");
     return c;

@@ -31,8 +31,12 @@ struct ReplayCheck {
   uint32_t seed = 0;
   bool seedFlagged = false;  // the game reported whether the run was seeded
   bool seeded = false;
-  int64_t updates = 0;
-  double seconds = 0;     // game time
+  int64_t updates = 0;    // the whole file's
+  double seconds = 0;     // game time of the whole file
+  // The last game's own updates and game time, when the game reports them (a run that
+  // waited on the menus before its game); else the whole file's.
+  int64_t gameUpdates = 0;
+  double gameSeconds = 0;
   int score = 0;
   std::string reason;     // the game's words, or why there is no verdict
 };

@@ -47,7 +47,7 @@ ApiReply SubmitRun(const ServerKeys& keys, Store& store, const ReplayChecker& ch
                             ")");
   }
   const int64_t submittedMs = now();
-  if (verdict->seconds > (submittedMs - token->issuedMs) / 1000.0 + kGameTimeGraceSeconds) {
+  if (verdict->gameSeconds > (submittedMs - token->issuedMs) / 1000.0 + kGameTimeGraceSeconds) {
     return Refusal(422, "the replay claims more game time than has passed since its token was issued");
   }
 
@@ -58,8 +58,8 @@ ApiReply SubmitRun(const ServerKeys& keys, Store& store, const ReplayChecker& ch
   stored.day = token->mode == "daily" ? token->day : "";
   stored.name = run.name;
   stored.score = verdict->score;
-  stored.updates = verdict->updates;
-  stored.seconds = verdict->seconds;
+  stored.updates = verdict->gameUpdates;
+  stored.seconds = verdict->gameSeconds;
   stored.seed = verdict->seed;
   stored.issuedMs = token->issuedMs;
   stored.submittedMs = submittedMs;

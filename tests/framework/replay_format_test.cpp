@@ -82,6 +82,19 @@ std::vector<ReplayRecord> EveryKind() {
   hash.value = 3;
   hash.hash = 0xffffffffu;
   records.push_back(hash);
+  ReplayRecord reply = Kind(ReplayKind::kNetReply);
+  reply.value = 7;
+  reply.status = 201;
+  reply.text = "{\"rank\":3}";
+  records.push_back(reply);
+  ReplayRecord offline = Kind(ReplayKind::kNetReply);  // no answer, no body
+  offline.value = 1;
+  records.push_back(offline);
+  ReplayRecord largest = Kind(ReplayKind::kNetReply);
+  largest.value = std::numeric_limits<int>::max();
+  largest.status = kReplayMaxNetStatus;
+  largest.text.assign(kReplayMaxNetBody, 'x');
+  records.push_back(largest);
   ReplayRecord end = Kind(ReplayKind::kEnd);
   end.ending = ReplayEnding::kRuntimeError;
   end.updates = 3;
@@ -124,6 +137,9 @@ std::string Describe(const ReplayRecord& r) {
     case ReplayKind::kStateText:
     case ReplayKind::kKeyNames: text += " '" + r.text + "'"; break;
     case ReplayKind::kHash: text += " " + std::to_string(r.value) + " " + std::to_string(r.hash); break;
+    case ReplayKind::kNetReply:
+      text += " #" + std::to_string(r.value) + " " + std::to_string(r.status) + " '" + r.text + "'";
+      break;
     case ReplayKind::kEnd:
       text += " " + std::to_string(static_cast<int>(r.ending)) + " " + std::to_string(r.updates) + " " +
               std::to_string(r.score) + " " + std::to_string(r.hash) + " " + std::to_string(r.value) + " '" + r.text +
@@ -253,7 +269,9 @@ TEST(ReplayFormat, ImpossibleFieldsAreDamagedWithTheirReason) {
     const char* problem;
   } cases[] = {
       {"unknown kind", {0x00}, "unknown record kind 0"},
-      {"kind past the end", {0x0d}, "unknown record kind 13"},
+      {"kind past the end", {0x0e}, "unknown record kind 14"},
+      {"reply to request 0", {0x0d, 0x00, 0xc8, 0x01, 0x00}, "a reply to request 0"},
+      {"reply status 1000", {0x0d, 0x01, 0xe8, 0x07, 0x00}, "a reply status of 1000"},
       {"unknown update flag", {0x02, 0x10}, "unknown update flags"},
       {"key code 512", {0x02, 0x01, 0x01, 0x80, 0x04, 0x00}, "key code 512"},
       {"key state 512", {0x02, 0x01, 0x01, 0x01, 0x80, 0x04}, "key state 512"},
@@ -290,6 +308,19 @@ TEST(ReplayFormat, ImpossibleFieldsAreDamagedWithTheirReason) {
     // read would end the file another way.
     for (const ReplayRecord& record : back.records) EXPECT_NE(record.kind, ReplayKind::kEnd);
   }
+}
+
+TEST(ReplayFormat, ANetworkReplyBodyOverItsLimitIsDamaged) {
+  ReplayRecord reply;
+  reply.kind = ReplayKind::kNetReply;
+  reply.value = 2;
+  reply.status = 200;
+  reply.text.assign(kReplayMaxNetBody + 1, 'x');
+  const ReadBack back = ReadAll(Write(SampleHeader(), {reply}));
+  ASSERT_EQ(back.headerStatus, ReplayStatus::kOk);
+  EXPECT_EQ(back.last, ReplayStatus::kDamaged);
+  EXPECT_EQ(back.problem.rfind("a reply body of 65537 bytes", 0), 0u) << back.problem;
+  EXPECT_TRUE(back.records.empty());
 }
 
 // Whatever a reader hands out writes back to bytes that end the same way: finished

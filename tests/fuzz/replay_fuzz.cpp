@@ -43,6 +43,7 @@ bool Same(const ReplayRecord& a, const ReplayRecord& b) {
     case ReplayKind::kStateText:
     case ReplayKind::kKeyNames: return a.text == b.text;
     case ReplayKind::kHash: return a.value == b.value && a.hash == b.hash;
+    case ReplayKind::kNetReply: return a.value == b.value && a.status == b.status && a.text == b.text;
     case ReplayKind::kEnd:
       return a.ending == b.ending && a.updates == b.updates && a.score == b.score && a.hash == b.hash &&
              a.value == b.value && a.text == b.text;
@@ -69,6 +70,10 @@ void CheckFields(const ReplayRecord& r) {
         if (!(std::fabs(axis) <= 1.0f)) abort();
       }
     }
+  }
+  if (r.kind == ReplayKind::kNetReply &&
+      (r.value < 1 || r.status < 0 || r.status > kReplayMaxNetStatus || r.text.size() > kReplayMaxNetBody)) {
+    abort();
   }
   if (r.kind == ReplayKind::kSize &&
       (r.width < 1 || r.height < 1 || r.width > kReplayMaxSide || r.height > kReplayMaxSide)) {

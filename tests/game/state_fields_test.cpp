@@ -90,6 +90,12 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
     ZAP_CONTROLS_SCREEN_FIELDS(SPAN)
     ExpectCovered<ControlsScreen>("ControlsScreen", spans, 0);
   }
+  {
+    const ZapBoard& owner = game->f_board;
+    std::vector<Span> spans;
+    ZAP_BOARD_FIELDS(SPAN)
+    ExpectCovered<ZapBoard>("ZapBoard", spans, 0);
+  }
   // On a 64-bit build: the game object's padding between its listed fields. A field
   // the list leaves out, or a new one put where padding was, changes it.
   if (sizeof(void*) == 8) {
@@ -103,7 +109,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
 // 64-bit build a new field almost always moves it: list the field, then update this.
 TEST(StateList, TheGameObjectHasTheSizeTheListWasCheckedAt) {
   if (sizeof(void*) != 8) GTEST_SKIP() << "sizes are kept for 64-bit builds";
-  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 696u)
+  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 928u)
       << "the game object changed size: list any new field in game/state_fields.h, then update this number";
 }
 
@@ -182,6 +188,7 @@ class StateHashTest : public CreatedGameTest {
   void ExpectMoves(const std::string& name, ControlsHint& value) { ZAP_CONTROLS_HINT_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, KeyBindings& value) { ZAP_KEY_BINDINGS_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, ControlsScreen& value) { ZAP_CONTROLS_SCREEN_FIELDS(MOVES) }
+  void ExpectMoves(const std::string& name, ZapBoard& value) { ZAP_BOARD_FIELDS(MOVES) }
 #undef MOVES
 
   int dummy = 0;

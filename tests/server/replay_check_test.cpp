@@ -16,8 +16,7 @@ TEST(ReplayCheck, TheGameSaysWhatAPinnedGameAndADamagedFileAre) {
   const ReplayCheck pinned = CheckReplay(RealGame(), PinnedReplay("to-game-over.replay"));
   ASSERT_EQ(pinned.outcome, ReplayCheck::Outcome::kVerdict) << pinned.reason;
   EXPECT_EQ(pinned.status, 0) << pinned.reason;
-  EXPECT_EQ(pinned.seed, 1234u);
-  EXPECT_FALSE(pinned.seeded);
+  EXPECT_FALSE(pinned.seeded);  // its last game started from the clock, whose reading is its seed
   EXPECT_EQ(pinned.score, 45);
   const ReplayCheck seeded = CheckReplay(RealGame(), PinnedReplay("seeded.replay"));
   EXPECT_EQ(seeded.status, 0) << seeded.reason;
@@ -26,6 +25,10 @@ TEST(ReplayCheck, TheGameSaysWhatAPinnedGameAndADamagedFileAre) {
   EXPECT_EQ(seeded.score, 35);
   EXPECT_GT(pinned.updates, 0);
   EXPECT_NEAR(pinned.seconds, pinned.updates / 60.0, 0.01);
+  // The last game's own time, without the menus before it, is what the token's age is checked against.
+  EXPECT_GT(pinned.gameUpdates, 0);
+  EXPECT_LT(pinned.gameUpdates, pinned.updates);
+  EXPECT_NEAR(pinned.gameSeconds, pinned.gameUpdates / 60.0, 0.01);
 
   const ReplayCheck damaged = CheckReplay(RealGame(), "not a replay at all");
   ASSERT_EQ(damaged.outcome, ReplayCheck::Outcome::kVerdict) << damaged.reason;

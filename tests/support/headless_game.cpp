@@ -4,6 +4,8 @@
 #include "game/replay_probe.h"
 #include "host/app.h"
 #include "host/app_device.h"
+#include "host/board_settings.h"
+#include "host/net_door.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
 #include "host/replay_window.h"
@@ -32,10 +34,14 @@ HeadlessGame::HeadlessGame(int width, int height, bool record, const std::string
   wnd_set_current(&window);
   MakeGame(make);
   game = static_cast<rt_ZAP_MyApp*>(rt_app_device->f_app);
+  // A new run: requests number from 1 again, no game has started.
+  NetDoorReset();
+  ResetGameSeeds();
   if (record) {
     ReplayHeader header;
     header.gameVersion = "test";
     header.SetSetting("music", "0");
+    RecordBoardSettings(CurrentBoardSettings(), &header);
     recorder = std::make_unique<ReplayRecorder>(header, crashPath);
     replay_tap = recorder.get();
   }
@@ -48,6 +54,7 @@ void HeadlessGame::SeedRun(uint32_t seed) {
   header.gameVersion = "test";
   header.SetSetting("music", "0");
   header.SetSetting(kReplaySeededSetting, "1");
+  RecordBoardSettings(CurrentBoardSettings(), &header);
   recorder = std::make_unique<ReplayRecorder>(header, "");
   replay_tap = recorder.get();
 }
@@ -120,6 +127,10 @@ PlaybackResult PlayHeadless(const std::vector<uint8_t>& bytes, rt_ZAP_MyApp* (*m
   window.SetSize(file.header.width, file.header.height);
   wnd_set_current(&window);
   MakeGame(make);
+  // As a process playing the file starts: the recorded board, requests from 1, no game yet.
+  UseBoardSettings(RecordedBoardSettings(file.header));
+  NetDoorReset();
+  ResetGameSeeds();
   ReplayPlayer player(std::move(file));
   if (how == Playback::kWhole) {
     result.status = player.Play(*app, window, 0);

@@ -182,9 +182,12 @@ TEST_F(ReplayProcess, VerifySaysEachOutcomeAsOneJsonObject) {
   EXPECT_EQ(matched.status, kReplayMatched) << matched.out;
   EXPECT_EQ(matched.json["format"], kReplayFormatVersion);
   EXPECT_EQ(matched.json["version"], file.header.gameVersion);
-  EXPECT_EQ(matched.json["seed"], file.header.seed);
+  // The last game's seed (from the clock, in this unseeded run) and its own updates.
   EXPECT_EQ(matched.json["seeded"], false);
+  EXPECT_TRUE(matched.json["seed"].is_number_unsigned());
   EXPECT_EQ(matched.json["updates"], end.updates);
+  EXPECT_GT(matched.json["game_updates"].get<int64_t>(), 0);
+  EXPECT_LT(matched.json["game_updates"].get<int64_t>(), end.updates);
   EXPECT_NEAR(matched.json["seconds"].get<double>(), end.updates / 60.0, 0.001);
   EXPECT_EQ(matched.json["score"], end.score);
   EXPECT_EQ(matched.json["hash_ok"], true);
