@@ -101,9 +101,12 @@ async function main() {
   // and then draws the same menu again, every picture uploaded anew.
   const loseContext = (lose) => page.evaluate((doLose) => {
     const gl = Module.canvas.getContext('webgl') || Module.canvas.getContext('experimental-webgl');
-    // A lost context offers no extensions: the one that took it gives it back.
+    // A lost context offers no extensions: the one that took it gives it back. Each
+    // call only where it applies (a busy machine's GPU process may lose the context on
+    // its own), since the browser warns of either call out of turn.
     if (doLose) window.testLoseContext = gl.getExtension('WEBGL_lose_context');
-    if (doLose) window.testLoseContext.loseContext(); else window.testLoseContext.restoreContext();
+    if (doLose && !gl.isContextLost()) window.testLoseContext.loseContext();
+    if (!doLose && gl.isContextLost() && window.testLoseContext) window.testLoseContext.restoreContext();
     return gl.isContextLost();
   }, lose);
   check(await loseContext(true) === true, 'the WebGL context is lost');
