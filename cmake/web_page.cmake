@@ -24,16 +24,32 @@ endif()
 set(web_data_folder /usr/share/zorblat/data)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${ZORBLAT_WEB_DATA}/*)
+# The music's song and instruments go into a package of their own, which the page
+# fetches only when the music is asked for (?music=1): most visits never play it.
+set(music_folders music inst)
+set(music_excludes)
+set(music_preloads)
+foreach(folder ${music_folders})
+  list(APPEND music_excludes ${ZORBLAT_WEB_DATA}/${folder} ${ZORBLAT_WEB_DATA}/${folder}/*)
+  list(APPEND music_preloads ${ZORBLAT_WEB_DATA}/${folder}@${web_data_folder}/${folder})
+endforeach()
 add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/zorblat.data ${CMAKE_BINARY_DIR}/zorblat-data.js
     COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py zorblat.data
-            --preload ${ZORBLAT_WEB_DATA}@${web_data_folder}
+            --preload ${ZORBLAT_WEB_DATA}@${web_data_folder} --exclude ${music_excludes}
             --js-output=zorblat-data.js > /dev/null
     DEPENDS ${data_files}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     COMMENT "Packing the asset tree for the page")
+add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/zorblat-music.data ${CMAKE_BINARY_DIR}/zorblat-music-data.js
+    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py zorblat-music.data
+            --preload ${music_preloads} --js-output=zorblat-music-data.js > /dev/null
+    DEPENDS ${data_files}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Packing the music for the page")
 
-set(page_files index.html page.js page.css)
+set(page_files index.html page.js page.css manifest.webmanifest)
 set(page_outputs)
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
@@ -41,7 +57,58 @@ foreach(file ${page_files})
       DEPENDS ${CMAKE_SOURCE_DIR}/web/${file})
   list(APPEND page_outputs ${CMAKE_BINARY_DIR}/${file})
 endforeach()
-add_custom_target(web_page ALL DEPENDS ${page_outputs} ${CMAKE_BINARY_DIR}/zorblat.data)
+
+# The installed page's icons, drawn by the desktop build's asset generator.
+set(ZORBLAT_WEB_ASSET_TOOL "${CMAKE_SOURCE_DIR}/build/tools/assets/zorblat_assets" CACHE FILEPATH
+    "The desktop build's asset generator, which draws the page's icons")
+if(NOT EXISTS ${ZORBLAT_WEB_ASSET_TOOL})
+  message(FATAL_ERROR "No asset generator at ${ZORBLAT_WEB_ASSET_TOOL}: build the desktop data target first")
+endif()
+set(web_icons ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png)
+add_custom_command(OUTPUT ${web_icons}
+    COMMAND ${ZORBLAT_WEB_ASSET_TOOL} --web-icons ${CMAKE_BINARY_DIR}
+    DEPENDS ${ZORBLAT_WEB_ASSET_TOOL}
+    COMMENT "Drawing the page's icons")
+
+# The service worker caches every file the page loads; its cache is named after their content.
+set(cached_files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png
+    zorblat-data.js zorblat.data zorblat.js zorblat.wasm)
+# Cached once fetched, not before: the music's package.
+set(on_demand_files zorblat-music-data.js zorblat-music.data)
+# The program's two files come from the zorblat target, named as such below.
+set(cached_paths ${cached_files})
+list(FILTER cached_paths EXCLUDE REGEX "^zorblat\\.(js|wasm)$")
+list(TRANSFORM cached_paths PREPEND ${CMAKE_BINARY_DIR}/)
+string(REPLACE ";" "," cached_names "${cached_files}")
+string(REPLACE ";" "," on_demand_names "${on_demand_files}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service_worker.js
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js
+            -DOUTPUT=${CMAKE_BINARY_DIR}/service_worker.js -DFOLDER=${CMAKE_BINARY_DIR}
+            -DFILES=${cached_names} -DON_DEMAND=${on_demand_names} -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+    DEPENDS ${cached_paths} zorblat ${CMAKE_BINARY_DIR}/zorblat-music.data ${CMAKE_SOURCE_DIR}/web/service_worker.js
+            ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+    COMMENT "Writing the service worker and its file list"
+    VERBATIM)
+
+# Every served file also compressed, gzip and brotli at their strongest, once at build
+# time: the server (scripts/web-server.py) sends whichever the browser accepts.
+set(compressed_outputs)
+foreach(file ${cached_files} ${on_demand_files} service_worker.js)
+  set(source ${CMAKE_BINARY_DIR}/${file})
+  set(made_by ${source})
+  if(file MATCHES "^zorblat\\.(js|wasm)$")
+    set(made_by zorblat)
+  endif()
+  add_custom_command(OUTPUT ${source}.gz ${source}.br
+      COMMAND gzip -9nkf ${source}
+      COMMAND brotli -fk ${source}
+      DEPENDS ${made_by}
+      COMMENT "Compressing ${file}")
+  list(APPEND compressed_outputs ${source}.gz ${source}.br)
+endforeach()
+
+add_custom_target(web_page ALL DEPENDS ${page_outputs} ${web_icons} ${CMAKE_BINARY_DIR}/zorblat.data
+    ${CMAKE_BINARY_DIR}/service_worker.js ${compressed_outputs})
 
 # The same program with a hook that fills the field, for the browser benchmark
 # (bench/web/page_bench.js); not part of the page.

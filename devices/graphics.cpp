@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "devices/texture_shadow.h"
 #include "platform/window.h"
 
 static_assert(sizeof(gxtkGraphics::Vertex) == 20, "OpenGL reads vertices with a 20-byte stride");
@@ -322,6 +323,13 @@ void gxtkGraphics::BeginRender() {
   lastFlushTexture = 0;
 }
 
+void gxtkGraphics::RestoreContext() {
+  batchCount = 0;
+  texturingOn = false;
+  lastFlushTexture = 0;
+  RestoreShadowedTextures();
+}
+
 void gxtkGraphics::EndRender() {
   if (mode != 0) Flush();
   if (Window* window = wnd_current()) window->SwapBuffers();
@@ -367,6 +375,7 @@ int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, i
   }
   glBindTexture(GL_TEXTURE_2D, surface->texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
+  ShadowWrite(surface->texture, 4, x, y, w, h, buffer.data());
   return 0;
 }
 

@@ -106,6 +106,10 @@ struct gxtkGraphics : gxtkObject {
   void BeginRender();
   void Flush();
   void EndRender();
+  // After a lost context was given back (its texture names standing for new, empty
+  // textures): fills every texture again from its kept copy (gxtkKeepTextureShadows)
+  // and drops the batch drawn for the old one. The next BeginRender sets the rest.
+  void RestoreContext();
 
   // Inline stand-ins for the virtual calls, for callers that have checked that this
   // device is a plain gxtkGraphics (no subclass overrides what they stand for): the same

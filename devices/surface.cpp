@@ -12,6 +12,7 @@
 
 #include "devices/png_decoder.h"
 #include "devices/png_header.h"
+#include "devices/texture_shadow.h"
 #include "platform/data_path.h"
 #include "runtime/errors.h"
 
@@ -48,6 +49,15 @@ bool AllocateTexture(GLenum format, int width, int height) {
   return glGetError() == GL_NO_ERROR;
 }
 
+int BytesPerTexel(GLenum format) {
+  switch (format) {
+    case GL_LUMINANCE: return 1;
+    case GL_LUMINANCE_ALPHA: return 2;
+    case GL_RGB: return 3;
+  }
+  return 4;
+}
+
 }  // namespace
 
 gxtkSurface::gxtkSurface(unsigned char* pixels, int width, int height, int depth)
@@ -60,6 +70,7 @@ int gxtkSurface::Discard() {
     TextureAtlas::Remove(&atlasPlace);  // the page's texture stays: other images use it
     texture = 0;
   } else if (texture != 0) {
+    ShadowForget(texture);
     glDeleteTextures(1, &texture);
     texture = 0;
   }
@@ -102,9 +113,11 @@ bool gxtkSurface::OnUnsafeLoadComplete() {
     return false;
   }
 
+  ShadowAllocate(texture, BytesPerTexel(format), texWidth, texHeight);
   if (pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+    ShadowWrite(texture, BytesPerTexel(format), 0, 0, width, height, pixels);
   }
   uScale = 1.0f / texWidth;
   vScale = 1.0f / texHeight;

@@ -2,6 +2,8 @@
 // surface's own texture; images are written with their copied edge ring in one upload.
 #include "devices/texture_atlas.h"
 
+#include "devices/texture_shadow.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -20,7 +22,9 @@ inline const unsigned char* ClampedTexel(const unsigned char* rgba, int width, i
 }  // namespace
 
 AtlasPage::~AtlasPage() {
-  if (texture != 0) glDeleteTextures(1, &texture);
+  if (texture == 0) return;
+  ShadowForget(texture);
+  glDeleteTextures(1, &texture);
 }
 
 std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
@@ -35,6 +39,7 @@ std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (glGetError() != GL_NO_ERROR) return nullptr;  // the destructor deletes the name
+  ShadowAllocate(page->texture, 4, pageSize_, pageSize_);
 
   // The white texel, below the packer's rows so that it outlives every start-over.
   static_assert(AtlasPage::kWhiteRoom == 1 + 2 * kAtlasPadding, "the white texel's room holds it and its ring");
@@ -89,8 +94,9 @@ void TextureAtlas::Write(const AtlasPlace& place, int imageWidth, int imageHeigh
   }
   glBindTexture(GL_TEXTURE_2D, place.page->texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place.room.x + kAtlasPadding + x - left, place.room.y + kAtlasPadding + y - top,
-                  outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  const int atX = place.room.x + kAtlasPadding + x - left, atY = place.room.y + kAtlasPadding + y - top;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, atX, atY, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  ShadowWrite(place.page->texture, 4, atX, atY, outW, outH, texels.data());
 }
 
 bool gxtkAtlasEnabled() {

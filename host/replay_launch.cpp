@@ -190,6 +190,12 @@ void InstallReplayWindow(GlfwWindow* shown) {
   wnd_set_current(replayWindow.get());
 }
 
+void InstallReplayCanvas(Window* shown) {
+  replayWindow = std::make_unique<ReplayWindow>(shown);
+  replayWindow->SetSize(playedHeader.width, playedHeader.height);
+  wnd_set_current(replayWindow.get());
+}
+
 void InstallHeadlessDevices() {
   HeadlessGraphics* graphics = gc_new<HeadlessGraphics>();
   app->graphics = graphics;

@@ -26,6 +26,8 @@ BoardSettings RecordedBoardSettings(const ReplayHeader& header);
 // For --replay: makes the recorded window the current one, showing its frames in shown
 // (null when headless). Before start-up, after the real window (if any) is open.
 void InstallReplayWindow(GlfwWindow* shown);
+// The same on a web page: frames shown on the canvas, which keeps the page's size.
+void InstallReplayCanvas(Window* shown);
 
 // The loop entry's part: plays the prepared replay through the host and returns true,
 // or returns false when there is none to play.

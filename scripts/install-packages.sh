@@ -33,10 +33,10 @@ board_packages=(
   libsodium-dev wrk curl sqlite3
 )
 
-# The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation) and dpkg-dev to
-# unpack Debian's libogg and libvorbis sources for it. Its test runs in Chromium, driven
+# The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation), dpkg-dev to
+# unpack Debian's libogg and libvorbis sources for it, and brotli for its precompressed files. Its test runs in Chromium, driven
 # by an npm client; npm comes with some builds of nodejs, and Debian's conflicts with them.
-web_packages=(emscripten nodejs dpkg-dev python3)
+web_packages=(emscripten nodejs dpkg-dev python3 brotli)
 web_test_packages=(chromium)
 if ! command -v npm > /dev/null; then web_test_packages+=(npm); fi
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/ (index.html, zorblat.js, zorblat.wasm and
-# the packed asset tree zorblat.data) with Debian's Emscripten, from the same CMake tree
-# and sources as the desktop game, then serves it on this machine and prints its
-# address. The asset tree comes from the desktop build's generator (data/).
+# the packed asset tree zorblat.data, the manifest, icons and service worker that make it
+# installable and playable offline, and brotli and gzip copies of each) with Debian's
+# Emscripten, from the same CMake tree and sources as the desktop game, then serves it
+# on this machine (scripts/web-server.py) and prints its address. The asset tree and the
+# icons come from the desktop build's generator (data/).
 #   bash scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,11 +35,10 @@ fi
 cmake --build "$desktop" --target data -j "$(nproc)"
 
 bash scripts/web-vorbis.sh build-web/third_party
-if [ ! -f build-web/build.ninja ]; then
-  cmake --preset web > /dev/null
-fi
+# Configured each time: the icons come from whichever desktop build made the data.
+cmake --preset web -DZORBLAT_WEB_ASSET_TOOL="$root/$desktop/tools/assets/zorblat_assets" > /dev/null
 cmake --build build-web -j "$(nproc)"
 
 if [ "$serve" = 0 ]; then exit 0; fi
 echo "Serving the game at http://localhost:$port/ (Ctrl+C stops)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+exec python3 scripts/web-server.py build-web "$port"

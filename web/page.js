@@ -1,6 +1,7 @@
 // The page's side of the game: checks that the browser can run it, shows the download
 // progress, passes the address options on as a command line (?music=1 is --music),
-// keeps the browser from scrolling or zooming the canvas, and starts the program.
+// keeps the browser from scrolling or zooming the canvas, starts the program and
+// registers the service worker that keeps the game playable without a network.
 (function () {
   var loading = document.getElementById('loading');
   var fill = document.getElementById('bar-fill');
@@ -66,10 +67,21 @@
     if (!loading.hidden) text.textContent = 'Could not load: ' + (e.message || e.target.src || 'a file');
   }, true);
 
-  ['zorblat-data.js', 'zorblat.js'].forEach(function (src) {
+  // Where service workers are offered (a secure page), the game is kept for offline play.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service_worker.js').catch(function (e) {
+      console.warn('Zorblat: no offline copy (' + e + ')');
+    });
+  }
+
+  // The music's package only when the music is asked for.
+  var scripts = ['zorblat-data.js'];
+  if (args.indexOf('--music') >= 0) scripts.push('zorblat-music-data.js');
+  scripts.push('zorblat.js');
+  scripts.forEach(function (src) {
     var script = document.createElement('script');
     script.src = src;
-    script.async = false;  // the data package registers itself before the program starts
+    script.async = false;  // the data packages register themselves before the program starts
     document.body.appendChild(script);
   });
 })();

@@ -1,12 +1,15 @@
 // gxtkApp::Run in the browser: the page's animation frames drive the loop, since a page
 // must never block. Each frame runs the updates that are due (the same fixed rate and
 // catch-up as the desktop) and renders once. A hidden page suspends the application as
-// an iconified window does, and showing it again resumes it.
+// an iconified window does, and showing it again resumes it. While the browser has
+// taken the WebGL context away the game waits, neither updating nor drawing; when it
+// gives it back, every texture is filled again and the game goes on.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "host/app.h"
 #include "host/startup.h"
+#include "host/web/context_return.h"
 #include "platform/window.h"
 
 namespace {
@@ -18,6 +21,7 @@ void Guarded(void (*step)()) {
 }
 
 void Frame() {
+  if (!GraphicsReady(*app)) return;
   if (app->suspended) return;
   if (app->updateRate != 0) {
     float now = static_cast<float>(wnd_current()->Time());

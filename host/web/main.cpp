@@ -2,12 +2,14 @@
 // (?music=1 is --music, ?replay=... is --replay), then the canvas, the OpenAL context over
 // Web Audio and the runtime start as on the desktop. The frame loop goes on after main
 // returns.
+#include "devices/texture_shadow.h"
 #include "host/audio_opening.h"
 #include "host/command_line.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
 #include "host/startup.h"
 #include "host/web/replay_page.h"
+#include "platform/web/gl_context.h"
 #include "platform/web/browser_window.h"
 #include "runtime/runtime.h"
 
@@ -30,7 +32,10 @@ int main(int argc, char** argv) {
   BrowserWindow* window = BrowserWindow::Open();
   if (!window) fail("glfwOpenWindow failed");
   wnd_set_current(window);
-  if (!options.replayFile.empty()) InstallReplayWindow(window);
+  // The browser may take the context away; the textures are kept to fill it again.
+  gxtkKeepTextureShadows = true;
+  WatchGlContext();
+  if (!options.replayFile.empty()) InstallReplayCanvas(window);
 
   OpenAudio();
   RunGuarded(argc, argv);

@@ -8,6 +8,7 @@
 #include "host/replay_player.h"
 #include "host/replay_window.h"
 #include "host/startup.h"
+#include "host/web/context_return.h"
 #include "host/web/replay_page.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct Playing {
 } playing;
 
 void Frame() {
+  if (!GraphicsReady(*playing.app)) return;  // the playback waits for the context's return
   const double start = playing.window->Time();
   int updates = 0;
   for (;;) {

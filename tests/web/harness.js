@@ -16,11 +16,17 @@ function check(ok, what) {
   return ok;
 }
 
+const chromiumPath = process.env.ZORBLAT_CHROMIUM || '/usr/bin/chromium';
+const chromiumArgs = ['--headless=new', '--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'];
+
 function launch() {
-  return chromium.launch({
-    executablePath: process.env.ZORBLAT_CHROMIUM || '/usr/bin/chromium',
-    args: ['--headless=new', '--no-sandbox', '--use-gl=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  return chromium.launch({ executablePath: chromiumPath, args: chromiumArgs });
+}
+
+// A browser with a profile of its own in profileFolder (not incognito, as a person's
+// browser is: the one where a page can be installed); one context, returned.
+function launchWithProfile(profileFolder, options) {
+  return chromium.launchPersistentContext(profileFolder, { executablePath: chromiumPath, args: chromiumArgs, ...options });
 }
 
 // Errors on a page's console, and WebGL's own warnings, which name a GL call the browser
@@ -85,4 +91,4 @@ function run(main) {
   });
 }
 
-module.exports = { sleep, check, launch, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run };
+module.exports = { sleep, check, launch, launchWithProfile, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run };

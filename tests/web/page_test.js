@@ -1,8 +1,9 @@
 // The game's web page in a real browser (headless Chromium through playwright-core):
 // the loading screen and then the title menu; saves kept in IndexedDB across reloads;
 // a game started with a key, driven by a touch drag, ended through the pause menu by
-// keys, its score among the recent ones and still there after a reload; and not one
-// error on the console throughout.
+// keys, its score among the recent ones and still there after a reload; a lost WebGL
+// context waited out and the menu drawn again when it returns; and not one error on the
+// console throughout.
 //   node tests/web/page_test.js URL
 'use strict';
 const screens = require('./screens');
@@ -95,6 +96,28 @@ async function main() {
   if (!check(menu !== null, 'after a reload the title menu settles')) throw new Error('no menu');
   check(lines.includes('Highscore 1 Loaded'), 'the reloaded page reads the saved scores');
   check(await readState(page) === seededState, 'the state file came back from IndexedDB unchanged');
+
+  // The browser takes the WebGL context away and gives it back: the page waits meanwhile
+  // and then draws the same menu again, every picture uploaded anew.
+  const loseContext = (lose) => page.evaluate((doLose) => {
+    const gl = Module.canvas.getContext('webgl') || Module.canvas.getContext('experimental-webgl');
+    // A lost context offers no extensions: the one that took it gives it back. Each
+    // call only where it applies (a busy machine's GPU process may lose the context on
+    // its own), since the browser warns of either call out of turn.
+    if (doLose) window.testLoseContext = gl.getExtension('WEBGL_lose_context');
+    if (doLose && !gl.isContextLost()) window.testLoseContext.loseContext();
+    if (!doLose && gl.isContextLost() && window.testLoseContext) window.testLoseContext.restoreContext();
+    return gl.isContextLost();
+  }, lose);
+  check(await loseContext(true) === true, 'the WebGL context is lost');
+  await sleep(1000);
+  const gone = await shot(page);
+  check(!screens.isTitleMenu(gone), 'while the context is lost the menu is not drawn');
+  await loseContext(false);  // given back a moment later, as a browser does
+  const back = await settledMenu(page, 20);
+  check(back !== null && screens.differencesIn(menu, back, 0, 0, back.width, back.height) === 0,
+        'after the context returns the same title menu is drawn again' +
+        (back ? ` (${screens.differencesIn(menu, back, 0, 0, back.width, back.height)} pixels differ)` : ''));
 
   // A key starts a game: the green field with the player's tank.
   await key(page, 'Space');

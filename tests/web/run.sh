@@ -2,7 +2,8 @@
 # The web page's tests in a real browser: builds the page (scripts/web.sh) and the desktop
 # game (whose replays the page plays and which plays the page's), installs the npm client
 # playwright-core into build-web/node (it drives Debian's Chromium and downloads no
-# browser), serves the page on a free local port and runs page_test.js and replay_test.js.
+# browser), serves the page on a free local port (scripts/web-server.py, as web.sh does)
+# and runs page_test.js, install_test.js and replay_test.js.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$root"
@@ -27,7 +28,7 @@ if [ "$(node -p "try { require('$node_dir/node_modules/playwright-core/package.j
 fi
 
 port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web > build-web/server.log 2>&1 &
+python3 scripts/web-server.py build-web "$port" > build-web/server.log 2>&1 &
 server=$!
 trap 'kill "$server" 2> /dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -37,4 +38,5 @@ done
 
 export ZORBLAT_PLAYWRIGHT="$node_dir/node_modules"
 node tests/web/page_test.js "http://127.0.0.1:$port/"
+node tests/web/install_test.js "http://127.0.0.1:$port/"
 node tests/web/replay_test.js "http://127.0.0.1:$port/" "$replays" "$root/build/zorblat" "$root/data"

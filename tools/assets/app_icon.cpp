@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kUnits = 64.0f;
 const int kIconSizes[] = {32, 64, 128, 256};
+const int kWebIconSizes[] = {192, 512};
 
 void paintAppIcon(Painter& p) {
   Shape badge = rect(2, 2, 62, 62, 14);
@@ -28,16 +29,24 @@ void paintAppIcon(Painter& p) {
   for (int i = 0; i < 4; ++i) p.fill(circle({18.0f + i * 9.3f, 42}, 2.6f), rgb(150, 150, 160));
 }
 
+Image drawAppIcon(int size) {
+  Image image(size, size);
+  Painter painter(image, 0, 0, static_cast<int>(kUnits), static_cast<int>(kUnits), size / kUnits);
+  paintAppIcon(painter);
+  return image;
+}
+
 }  // namespace
 
 void writeAppIcons(const std::string& folder) {
   for (int size : kIconSizes) {
-    Image image(size, size);
-    Painter painter(image, 0, 0, static_cast<int>(kUnits), static_cast<int>(kUnits), size / kUnits);
-    paintAppIcon(painter);
     std::string side = std::to_string(size);
-    writePng(folder + "/" + side + "x" + side + "/apps/zorblat.png", image);
+    writePng(folder + "/" + side + "x" + side + "/apps/zorblat.png", drawAppIcon(size));
   }
+}
+
+void writeWebIcons(const std::string& folder) {
+  for (int size : kWebIconSizes) writePng(folder + "/icon-" + std::to_string(size) + ".png", drawAppIcon(size));
 }
 
 }  // namespace assets

@@ -19,12 +19,17 @@ int main(int argc, char** argv) {
       assets::writeAppIcons(argv[2]);
       return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--web-icons") {
+      assets::writeWebIcons(argv[2]);
+      return 0;
+    }
     if (argc != 2 || argv[1][0] == '-') {
       std::fprintf(stderr,
                    "usage: %s <data-folder>                  write every asset below the folder\n"
                    "       %s --contact-sheet <png> <data-folder>  draw the folder's contact sheet\n"
-                   "       %s --icons <folder>                 draw the desktop icons below the folder\n",
-                   argv[0], argv[0], argv[0]);
+                   "       %s --icons <folder>                 draw the desktop icons below the folder\n"
+                   "       %s --web-icons <folder>             draw the web page's icons into the folder\n",
+                   argv[0], argv[0], argv[0], argv[0]);
       return 2;
     }
     auto start = std::chrono::steady_clock::now();
