@@ -62,11 +62,24 @@ bool KeepForLater(int status) { return status == 0 || status == 429 || status >=
 
 void SendKept();
 
+// The kept runs' folder, made when asked: used only when it is a real folder of this
+// user's, never through a link laid at its name (runs would go where it points, and
+// whatever waits there would be sent to the address its files name).
+bool OutboxReady(bool make) {
+  if (make) mkdir(outbox.c_str(), 0700);
+  struct stat st;
+  return lstat(outbox.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid();
+}
+
 void Keep(const HttpRequest& sent) {
   const auto found = submissions.find(sent.url);
   if (found == submissions.end() || outbox.empty() || sent.body.empty()) return;
   const Issued& issued = found->second;
-  mkdir(outbox.c_str(), 0700);
+  if (!OutboxReady(true)) {
+    PrintStderr("Zorblat: the board could not be reached and the run could not be kept: %s is not a folder of yours\n",
+                outbox.c_str());
+    return;
+  }
   const std::string path = outbox + "/run-" + std::to_string(issued.at) + "-" + std::to_string(getpid()) + "-" +
                            std::to_string(++keptCount) + kKeptRunSuffix;
   const std::string text = KeptRunText(sent.url, issued.mode, issued.day, issued.at, sent.body);
@@ -113,7 +126,7 @@ void OnOutsideReply(int64_t id, const HttpReply& reply) {
 }
 
 void SendKept() {
-  if (outbox.empty() || !clockNow) return;
+  if (outbox.empty() || !clockNow || !OutboxReady(false)) return;
   DIR* folder = opendir(outbox.c_str());
   if (!folder) return;
   std::vector<std::string> names;

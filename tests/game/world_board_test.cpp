@@ -4,6 +4,8 @@
 // all delivers the recorded answers and sends nothing.
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -214,6 +216,48 @@ TEST_F(WorldBoardTest, ExpiredAndRefusedKeptRunsAreDropped) {
   net.Answer(LastSent().id, 422, R"({"error":"the replay does not verify"})");
   NetDoorBeforeUpdate();
   EXPECT_TRUE(KeptFiles(outbox).empty());
+}
+
+// Kept runs live only in a real folder of the player's: with a link laid at the folder's
+// name, no run is written through it and the runs waiting where it points are not sent
+// (their files name the address they go to).
+TEST_F(WorldBoardTest, KeptRunsGoNeitherThroughNorFromALinkedFolder) {
+  StopBoardOutbox();
+  const std::string url = std::string(kUrl) + "/api/runs?token=t&name=Ann";
+  const std::string elsewhere = dir.path() + "/elsewhere";
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+  std::ofstream(elsewhere + "/waiting.zrun") << KeptRunText(url, "free", "", kNow - 60, "ZRPL");
+  ASSERT_EQ(symlink(elsewhere.c_str(), outbox.c_str()), 0);
+  StartBoardOutbox(outbox, FixedNow);
+  EXPECT_TRUE(net.sent.empty()) << "a run was sent from where the link points";
+
+  HeadlessGame g(640, 480, true);
+  ToMenu(g);
+  Tap(g, kKeySpace);
+  net.Answer(LastSent().id, 200, TokenBody(99, "free"));  // an answer: kept runs would go now
+  for (int i = 0; i < 3; ++i) g.Frame();
+  QuitToMenu(g);
+  ASSERT_EQ(net.sent.size(), 2u) << "only the token and the game's own run";
+  net.Answer(LastSent().id, 0, "Could not connect");
+  g.Frame();
+  EXPECT_EQ(KeptFiles(elsewhere), std::vector<std::string>{"waiting.zrun"});
+}
+
+// In the folder, a kept run that is a link, a FIFO or damaged is passed over at once; the
+// good one still goes.
+TEST_F(WorldBoardTest, KeptRunFilesThatAreLinksFifosOrDamagedArePassedOver) {
+  StopBoardOutbox();
+  ASSERT_EQ(mkdir(outbox.c_str(), 0700), 0);
+  const std::string url = std::string(kUrl) + "/api/runs?token=t&name=Ann";
+  const std::string outside = dir.path() + "/outside.zrun";
+  std::ofstream(outside) << KeptRunText(url, "free", "", kNow - 60, "LINKED");
+  ASSERT_EQ(symlink(outside.c_str(), (outbox + "/linked.zrun").c_str()), 0);
+  ASSERT_EQ(mkfifo((outbox + "/fifo.zrun").c_str(), 0600), 0);
+  std::ofstream(outbox + "/damaged.zrun") << "not a kept run";
+  std::ofstream(outbox + "/good.zrun") << KeptRunText(url, "free", "", kNow - 60, "ZRPL");
+  StartBoardOutbox(outbox, FixedNow);
+  ASSERT_EQ(net.sent.size(), 1u);
+  EXPECT_EQ(LastSent().request.body, "ZRPL");
 }
 
 TEST_F(WorldBoardTest, WithoutAnAnswerAFreeGameStartsUnseededAndDailyDoesNot) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "host/board_client.h"
 #include "host/board_settings.h"
@@ -82,6 +84,23 @@ TEST(BoardSettings, TheFileIsOffUntilGivenAndNeverReadFromAFifoOrOversized) {
   struct stat st;
   ASSERT_EQ(stat("board.conf", &st), 0);
   EXPECT_EQ(st.st_mode & 0077, 0u);  // the player's alone
+}
+
+// A link laid at the file's name: saving replaces the link and leaves what it pointed at
+// alone; a link to a device is never read.
+TEST(BoardSettings, NoSaveWritesThroughALinkAndNoLoadReadsADevice) {
+  TempWorkingDir dir;
+  std::ofstream("target") << "kept";
+  ASSERT_EQ(symlink("target", "board.conf"), 0);
+  BoardSettings s;
+  s.on = true;
+  s.url = "http://x.example";
+  s.name = "Ann";
+  SaveBoardSettings("board.conf", s);
+  std::ifstream target("target");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "kept");
+  ASSERT_EQ(symlink("/dev/zero", "zero.conf"), 0);
+  EXPECT_FALSE(LoadBoardSettings("zero.conf").on);  // returns at once
 }
 
 TEST(BoardSettings, TheCommandLineTakesABoardAndANameAndRefusesBadOnes) {
