@@ -15,6 +15,8 @@ set(ZORBLAT_OTHER_PLATFORM_SOURCES
 # Emscripten's GLFW keeps its own glfw3.h; the key codes and calls are GLFW 3's.
 add_library(zorblat_web_glfw INTERFACE)
 target_link_options(zorblat_web_glfw INTERFACE "-sUSE_GLFW=3")
+# The world board's exchanges go through the browser's fetch (host/web/fetch_transport.cpp).
+add_link_options("-sFETCH=1")
 add_library(PkgConfig::GLFW3 ALIAS zorblat_web_glfw)
 
 add_library(zorblat_web_gl INTERFACE)

@@ -36,6 +36,10 @@
   var params = new URLSearchParams(window.location.search);
   var args = [];
   if (params.get('music') === '1') args.push('--music');
+  // ?board=1 plays on the world board that serves this page (?name=NAME names the
+  // player there), as --board and --player-name do on the desktop.
+  if (params.get('board') === '1') args.push('--board', window.location.origin);
+  if (params.get('name')) args.push('--player-name', params.get('name'));
 
   // No scrolling, zooming or context menu on the canvas; keys go to the game.
   ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu', 'wheel'].forEach(function (name) {

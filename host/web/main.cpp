@@ -1,13 +1,20 @@
 // The browser's entry point: the page passes its address options as a command line
-// (?music=1 is --music, ?replay=... is --replay), then the canvas, the OpenAL context over
+// (?music=1 is --music, ?replay=... is --replay, ?board=1 plays on the board that serves
+// the page), then the canvas, the OpenAL context over
 // Web Audio and the runtime start as on the desktop. The frame loop goes on after main
 // returns.
 #include "devices/texture_shadow.h"
+#include <ctime>
+#include <memory>
+
 #include "host/audio_opening.h"
+#include "host/board_client.h"
 #include "host/command_line.h"
 #include "host/replay_launch.h"
 #include "host/replay_player.h"
+#include "host/net_door.h"
 #include "host/startup.h"
+#include "host/web/fetch_transport.h"
 #include "host/web/replay_page.h"
 #include "platform/web/gl_context.h"
 #include "platform/web/browser_window.h"
@@ -28,6 +35,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   KeepLaunchOptions(options);
+
+  // The world board through the browser's fetch, for as long as the page lives; a
+  // replay's answers come from its file instead.
+  if (options.replayFile.empty()) {
+    static std::unique_ptr<HttpTransport> network = MakeFetchTransport();
+    SetNetTransport(network.get());
+    StartBoardOutbox(BoardOutboxFolder(), [] { return std::time(nullptr); });
+  }
 
   BrowserWindow* window = BrowserWindow::Open();
   if (!window) fail("glfwOpenWindow failed");

@@ -26,6 +26,9 @@ std::string BoardPage(const std::vector<PageBoard>& boards, const std::string& w
       "body{font-family:sans-serif;margin:2em auto;max-width:40em}"
       "table{border-collapse:collapse;width:100%}td,th{padding:.2em .6em;text-align:left}"
       "td.n{text-align:right}</style></head><body>\n<h1>Zorblat world board</h1>\n";
+  if (!watchPage.empty()) {
+    html += "<p><a href=\"" + EscapeHtml(watchPage + "?board=1") + "\">Play on this board</a></p>\n";
+  }
   for (const PageBoard& board : boards) {
     html += "<h2>" + EscapeHtml(board.title) + "</h2>\n";
     if (board.entries.empty()) {
