@@ -55,6 +55,10 @@ void Visit(V& v, const std::string& name, const T& value) {
     ZAP_ACTION_BINDING_FIELDS(ZAP_VISIT_MEMBER)
   } else if constexpr (std::is_same_v<T, ControlsScreen>) {
     ZAP_CONTROLS_SCREEN_FIELDS(ZAP_VISIT_MEMBER)
+  } else if constexpr (std::is_same_v<T, PlayerSettings>) {
+    ZAP_PLAYER_SETTINGS_FIELDS(ZAP_VISIT_MEMBER)
+  } else if constexpr (std::is_same_v<T, SettingsScreen>) {
+    ZAP_SETTINGS_SCREEN_FIELDS(ZAP_VISIT_MEMBER)
   } else {
     VisitElements(v, name, value);
   }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,19 +21,23 @@ namespace {
 
 const char* const kGame = ZORBLAT_BINARY_DIR "/zorblat";
 
-// The game running in a temporary working directory, its standard output in a pipe.
+// The game running in a temporary working directory, its standard output and error in pipes.
 class GameProcess {
  public:
   // environment: "NAME=value" to set, "NAME" alone to remove.
   explicit GameProcess(std::vector<std::string> environment) {
-    int out[2];
+    int out[2], err[2];
     if (pipe(out) != 0) return;
+    if (pipe(err) != 0) return;
     std::fflush(stdout);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
+      dup2(err[1], STDERR_FILENO);
       close(out[0]);
       close(out[1]);
+      close(err[0]);
+      close(err[1]);
       for (const std::string& entry : environment) {
         size_t eq = entry.find('=');
         if (eq == std::string::npos) {
@@ -45,7 +50,9 @@ class GameProcess {
       _exit(127);
     }
     close(out[1]);
+    close(err[1]);
     output_ = out[0];
+    errors_ = err[0];
   }
 
   ~GameProcess() {
@@ -54,6 +61,7 @@ class GameProcess {
       waitpid(pid_, nullptr, 0);
     }
     if (output_ >= 0) close(output_);
+    if (errors_ >= 0) close(errors_);
   }
 
   // The exit status, or -1 when it did not end in time (it is then killed).
@@ -70,19 +78,22 @@ class GameProcess {
     return -1;
   }
 
-  // Everything the game wrote; call after it ended.
-  std::string Output() {
+  // Everything the game wrote on standard output, or error; call after it ended.
+  std::string Output() { return ReadAll(output_); }
+  std::string Errors() { return ReadAll(errors_); }
+
+ private:
+  static std::string ReadAll(int fd) {
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(output_, buffer, sizeof buffer)) > 0) text.append(buffer, n);
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, n);
     return text;
   }
 
- private:
   static constexpr int kRunning = -2;
   pid_t pid_ = -1;
-  int output_ = -1;
+  int output_ = -1, errors_ = -1;
   int status_ = kRunning;
 };
 
@@ -99,12 +110,17 @@ unsigned long WaitForWindow(X11Client& x, const char* title, double seconds) {
   return 0;
 }
 
-TEST(GameProcess, WithoutADisplayStartUpFailsWithStatus255) {
+// One line on standard error tells the player what to do; nothing on standard output.
+TEST(GameProcess, WithoutADisplayStartUpSaysSoOnceAndEndsWithStatus1) {
   ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
   TempWorkingDir dir;
   GameProcess game({"DISPLAY", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
-  EXPECT_EQ(game.Wait(20), 255);
-  EXPECT_EQ(game.Output(), "glfwInit failed\n");
+  EXPECT_EQ(game.Wait(20), 1);
+  EXPECT_EQ(game.Output(), "");
+  const std::string said = game.Errors();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("zorblat: no display could be opened (", 0), 0u) << said;
+  EXPECT_NE(said.find("; start the game from a graphical desktop, or set DISPLAY\n"), std::string::npos) << said;
 }
 
 TEST(GameProcess, OpensACentredWindowAndEndsWithStatus0WhenItIsClosed) {
