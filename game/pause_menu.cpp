@@ -27,11 +27,12 @@ struct Layout {
   float topStripY, bottomStripY;
   float panelHalfWidth, panelTopY, panelHeight;
   float sideButtonX, sideButtonY;  // one column across, one row down in a button's place
-  float titleY;           // centre line of "Paused", between the panel's top and resume
+  float titleY;           // centre line of "Paused": below the panel's top, above the
+                          // keyboard highlight's ring round resume
 };
-constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64, -42};
+constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64, -46};
 constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96, -56};
-constexpr float kTitleSize = 1.5f;
+constexpr float kTitleSize = 1;
 constexpr float kStripHeight = 8;
 constexpr float kButtonSize = 2, kHighlightSize = 2.5f, kBadgeSize = 1.5f;  // draw sizes
 constexpr float kBadgeOffsetX = 20;  // the mode badge's centre right of the sound button's
