@@ -1,6 +1,8 @@
 // A configuration file's reading and saving, and what a replay puts in its stead.
 #include "host/conf_store.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "host/state_file.h"
@@ -14,6 +16,13 @@ RegularFile Within(RegularFile read, size_t maxBytes) {
     read.bytes.clear();
   }
   return read;
+}
+
+// A link is refused as a FIFO is: a configuration file is the player's own file in the
+// config folder, and a link there would have the game read (and replace) another.
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 }  // namespace
@@ -36,6 +45,7 @@ RegularFile ConfStore::Load(const std::string& path, size_t maxBytes) {
     handedOver_.reset();
     return Within(std::move(read), maxBytes);
   }
+  if (IsLink(path)) return RegularFile{RegularFileStatus::kNotRegular, std::string(), 0};
   return ReadRegularFile(path.c_str(), maxBytes);
 }
 

@@ -1,5 +1,5 @@
 // One small configuration file of the game (controls.conf, settings.conf) in the config
-// folder: read without trusting the file (regular files only, bounded), written
+// folder: read without trusting the file (regular files only, no links, bounded), written
 // atomically like the state file, and stood in for while a replay plays, so a playback
 // starts with the text the recording was made with and never touches the player's file.
 #pragma once
@@ -11,8 +11,8 @@
 
 class ConfStore {
  public:
-  // The file's bytes when it is a regular file of at most maxBytes; otherwise the
-  // status says why nothing was read.
+  // The file's bytes when it is a regular file (not a link) of at most maxBytes;
+  // otherwise the status says why nothing was read.
   RegularFile Load(const std::string& path, size_t maxBytes);
   // Replaces the file atomically, making its folders; 0 on success, -1 or -2 as
   // SaveTextFile (the file is then untouched).

@@ -90,18 +90,22 @@ TEST(SettingsFile, ABadValueIsToldOnceNamingTheFileAndLine) {
   EXPECT_NE(said.find("100 is used"), std::string::npos) << said;
 }
 
-TEST(SettingsFile, AFifoIsNotReadAndAFailedSaveIsTold) {
+TEST(SettingsFile, AFifoOrLinkIsNotReadAndAFailedSaveIsTold) {
   TempWorkingDir dir;
   const std::string fifo = dir.path() + "/fifo.conf";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string file = dir.path() + "/file.conf";
-  WriteBytes(file, {'#', '\n'});
+  const std::string file = dir.path() + "/file.conf", link = dir.path() + "/link.conf";
+  WriteBytes(file, {'m', 'u', 's', 'i', 'c', '_', 'v', 'o', 'l', 'u', 'm', 'e', '=', '5', '\n'});
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
   testing::internal::CaptureStderr();
   EXPECT_EQ(LoadPlayerSettingsFile(fifo), PlayerSettings{});  // and does not hang on it
+  EXPECT_EQ(LoadPlayerSettingsFile(link), PlayerSettings{});
+  EXPECT_EQ(LoadPlayerSettingsFile(file).musicVolume, 5);
   // A file where its folder should be: nothing can be written below it.
   EXPECT_FALSE(SavePlayerSettingsFile(file + "/inside/settings.conf", PlayerSettings{}));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("fifo.conf cannot be read (not a regular file)"), std::string::npos) << said;
+  EXPECT_NE(said.find("link.conf cannot be read (not a regular file)"), std::string::npos) << said;
   EXPECT_NE(said.find("the settings could not be saved"), std::string::npos) << said;
 }
 
