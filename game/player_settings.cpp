@@ -1,4 +1,5 @@
 // The player's settings: defaults, the settings.conf text, and volume arithmetic.
+// Each key is listed once below; reading, writing and the given-twice check follow it.
 #include "game/player_settings.h"
 
 #include <algorithm>
@@ -15,6 +16,17 @@ constexpr VolumeKey kVolumeKeys[] = {
     {"effects_volume", &PlayerSettings::effectsVolume},
 };
 constexpr int kVolumeKeyCount = static_cast<int>(sizeof(kVolumeKeys) / sizeof(kVolumeKeys[0]));
+
+struct SwitchKey {
+  const char* name;
+  bool PlayerSettings::*field;
+};
+constexpr SwitchKey kSwitchKeys[] = {
+    {"reduce_flashing", &PlayerSettings::reduceFlashing},
+};
+constexpr int kSwitchKeyCount = static_cast<int>(sizeof(kSwitchKeys) / sizeof(kSwitchKeys[0]));
+constexpr const char* kYes = "yes";
+constexpr const char* kNo = "no";
 
 // A whole number 0..100 written in decimal digits (no sign, no blanks inside), or -1.
 int VolumeValue(const std::string& value) {
@@ -34,16 +46,36 @@ std::string FormatPlayerSettings(const PlayerSettings& settings) {
   for (const VolumeKey& key : kVolumeKeys) {
     text += std::string(key.name) + " = " + std::to_string(settings.*key.field) + "\n";
   }
+  for (const SwitchKey& key : kSwitchKeys) {
+    text += std::string(key.name) + " = " + (settings.*key.field ? kYes : kNo) + "\n";
+  }
   return text;
 }
 
 PlayerSettings ParsePlayerSettings(const std::string& text, std::vector<ConfProblem>* problems) {
   PlayerSettings result;
   bool given[kVolumeKeyCount] = {};
+  bool switchGiven[kSwitchKeyCount] = {};
   auto tell = [problems](int line, const std::string& what) {
     if (problems) problems->push_back({line, what});
   };
   for (const ConfLine& line : ReadConfLines(text, kMaxSettingsBytes, problems)) {
+    int sw = 0;
+    while (sw < kSwitchKeyCount && line.key != kSwitchKeys[sw].name) ++sw;
+    if (sw < kSwitchKeyCount) {
+      const SwitchKey& key = kSwitchKeys[sw];
+      if (switchGiven[sw]) {
+        tell(line.number, std::string(key.name) + " given twice");
+      } else if (line.value == kYes || line.value == kNo) {
+        switchGiven[sw] = true;
+        result.*key.field = line.value == kYes;
+      } else {
+        switchGiven[sw] = true;
+        tell(line.number, std::string(key.name) + " \"" + line.value.substr(0, 24) + "\" is not yes or no; " +
+                              (PlayerSettings{}.*key.field ? kYes : kNo) + " is used");
+      }
+      continue;
+    }
     int k = 0;
     while (k < kVolumeKeyCount && line.key != kVolumeKeys[k].name) ++k;
     if (k == kVolumeKeyCount) {

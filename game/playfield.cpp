@@ -2,6 +2,7 @@
 // backdrop, the breathing move-target marker, the drop-in beams and the falling tank,
 // tanks with turret and pips, and wrecks, whose explosion scatters their bags and
 // finally frees the slot. Everything is recorded through the draw-list helpers.
+#include <algorithm>
 #include <cmath>
 
 #include "framework/random.h"
@@ -33,6 +34,12 @@ constexpr int kFullCircle = 360;
 constexpr float kFallStep = 8;  // pixels per update the beams and the tank move
 constexpr int kBlastEnd = 63;   // the explosion counter runs 1..63
 constexpr int kScatterOdds = 20, kScatterBelow = 3;
+// With fewer flashes the explosion keeps one size and fades in and out over this many
+// counts (2 to 8 updates at 1 to 3 counts each), so it brightens and darkens once
+// instead of flickering every update.
+constexpr float kCalmWreckSize = kWreckLeastSize + 0.5f;
+constexpr float kCalmFadeCounts = 24;
+constexpr float kCalmBlastAlpha = 0.8f;
 
 // One drop-in beam. Its lower end comes down 8 pixels per update until the countdown
 // reaches `start`, rests on the tank until it reaches start + fold, then withdraws.
@@ -49,6 +56,12 @@ constexpr Beam kBeams[] = {
     {70, -30, 16, 16, 80, 150, 250, 0.65f}, // inner
 };
 constexpr int kLandAt = 50;  // the falling tank reaches its place at this countdown
+
+// The explosion's alpha with fewer flashes: rising from its start, falling to its end.
+float CalmBlastAlpha(float blast) {
+  const float edge = std::min(blast, static_cast<float>(kBlastEnd + 1) - blast) / kCalmFadeCounts;
+  return kCalmBlastAlpha * std::clamp(edge, 0.0f, 1.0f);
+}
 
 // Track frame 0..2 from the tread count: 2 for one step in 12, 1 for four, 0 for seven.
 int TrackFrame(float tread) { return static_cast<int>(2 - std::fmod(tread * 0.25f, 3.0f)); }
@@ -144,11 +157,18 @@ void rt_ZAP_MyApp::m_Wreck(int slot) {
     m_PlaySFX(kSoundExplosion, 1.0f, 1.0f, 0);
     tank[kTankHealth] = kWreckHealth;
   }
-  // 2. It jitters in size and turns 2 to 5 degrees per update.
+  // 2. It jitters in size and turns 2 to 5 degrees per update. With fewer flashes it
+  // keeps one size and fades; the same numbers are drawn, so the game goes the same way.
   m_ResetDraw();
   const float sizeY = kWreckLeastSize + rt_random_Rnd();
   const float sizeX = kWreckLeastSize + rt_random_Rnd();
-  m_SetSize(sizeX, sizeY);
+  const bool calm = f_playerSettings.reduceFlashing;
+  if (calm) {
+    m_SetSize(kCalmWreckSize, kCalmWreckSize);
+    m_Alpha(CalmBlastAlpha(tank[kTankBlast]));
+  } else {
+    m_SetSize(sizeX, sizeY);
+  }
   m_SetRot(tank[kTankHeading]);
   tank[kTankHeading] += kWreckLeastTurn + kWreckTurnSpread * rt_random_Rnd();
   // 3. The explosion frame, one per 8 counts; none at 0.

@@ -1,6 +1,7 @@
 // The settings screen: drawing from its layout and the rows worked by logical keys and
 // the pointer. Every change is written to settings.conf and heard at once: the effects
-// row plays its blip at the new volume.
+// row plays its blip at the new volume. The flashing row is a switch: either side, or
+// fire, turns it over.
 #include "game/settings_screen.h"
 
 #include <algorithm>
@@ -17,7 +18,10 @@ namespace {
 
 constexpr float kBlipVolume = 0.5f;
 constexpr float kMoveRate = 1.2f, kBackRate = 1.0f, kLessRate = 0.9f, kMoreRate = 1.1f;
-constexpr const char* kRowNames[kSettingsVolumeRows] = {"Music", "Effects"};
+constexpr const char* kRowNames[kSettingsValueRows] = {"Music", "Effects", "Flashes"};
+// The flashing switch's two values as the row shows them.
+constexpr const char* kFewerFlashes = "Fewer";
+constexpr const char* kAllFlashes = "All";
 // The opener on the title menu for keyboard and pad alone.
 constexpr int kOpenerKey = kKeyF1 + 1;
 constexpr int kOpenerPadButton = kPadButtonLeftBumper;
@@ -26,6 +30,12 @@ void Blip(rt_ZAP_MyApp* game, float rate) { game->m_PlaySFX(kSoundBlip, rate, kB
 
 int& VolumeOf(rt_ZAP_MyApp* game, int row) {
   return row == kSettingsRowMusic ? game->f_playerSettings.musicVolume : game->f_playerSettings.effectsVolume;
+}
+
+// What a row's value reads: "80%", or the flashing switch's word.
+std::string ValueText(rt_ZAP_MyApp* game, int row) {
+  if (row == kSettingsRowFlashing) return game->f_playerSettings.reduceFlashing ? kFewerFlashes : kAllFlashes;
+  return std::to_string(VolumeOf(game, row)) + "%";
 }
 
 void Text(rt_ZAP_MyApp* game, float x, float y, const std::string& text, float alignX) {
@@ -49,7 +59,7 @@ void Draw(rt_ZAP_MyApp* game, const SettingsScreenLayout& l) {
   game->m_SetSize(l.titleSize);
   Text(game, l.titleX, l.titleY, "Sound", 1);
   game->m_SetSize(l.textSize);
-  for (int r = 0; r < kSettingsVolumeRows; ++r) {
+  for (int r = 0; r < kSettingsValueRows; ++r) {
     if (ss.row == r) {
       game->m_SetCol(255, 150, 10, 0.7f);
       Box(game, l.row[r]);
@@ -62,7 +72,7 @@ void Draw(rt_ZAP_MyApp* game, const SettingsScreenLayout& l) {
     Text(game, l.nameX + charW / 2, l.rowY[r], kRowNames[r], 0);
     Text(game, l.less[r].left + l.less[r].width / 2, l.rowY[r], "-", 1);
     Text(game, l.more[r].left + l.more[r].width / 2, l.rowY[r], "+", 1);
-    Text(game, l.valueX, l.rowY[r], std::to_string(VolumeOf(game, r)) + "%", 1);
+    Text(game, l.valueX, l.rowY[r], ValueText(game, r), 1);
   }
   if (ss.row == kSettingsRowBack) {
     game->m_SetCol(255, 150, 10, 0.9f);
@@ -85,8 +95,20 @@ void Close(rt_ZAP_MyApp* game) {
   Blip(game, kBackRate);
 }
 
-// A volume row moved by steps; saved and heard at the new level.
+// The flashing switch turned over; saved at once.
+void Flip(rt_ZAP_MyApp* game, int steps) {
+  bool& reduce = game->f_playerSettings.reduceFlashing;
+  reduce = !reduce;
+  SavePlayerSettingsFile(SettingsFilePath(), game->f_playerSettings);
+  Blip(game, steps < 0 ? kLessRate : kMoreRate);
+}
+
+// A value row moved by steps; saved and heard at the new level.
 void Change(rt_ZAP_MyApp* game, int row, int steps) {
+  if (row == kSettingsRowFlashing) {
+    Flip(game, steps);
+    return;
+  }
   int& volume = VolumeOf(game, row);
   const int changed = SteppedVolume(volume, steps);
   if (changed == volume) return;
@@ -105,6 +127,10 @@ void Keys(rt_ZAP_MyApp* game) {
   SettingsScreen& ss = game->f_settingsScreen;
   if (KeyAction(game, kPlayKeyBack) || (ss.row == kSettingsRowBack && KeyAction(game, kPlayKeyFire))) {
     Close(game);
+    return;
+  }
+  if (ss.row == kSettingsRowFlashing && KeyAction(game, kPlayKeyFire)) {
+    Flip(game, 1);
     return;
   }
   const struct {
@@ -134,7 +160,7 @@ void Pointer(rt_ZAP_MyApp* game, const SettingsScreenLayout& l) {
     Close(game);
     return;
   }
-  for (int r = 0; r < kSettingsVolumeRows; ++r) {
+  for (int r = 0; r < kSettingsValueRows; ++r) {
     if (l.less[r].Holds(x, y) || l.more[r].Holds(x, y)) {
       ss.row = r;
       Change(game, r, l.less[r].Holds(x, y) ? -1 : 1);

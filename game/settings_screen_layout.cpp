@@ -6,12 +6,12 @@
 namespace {
 
 constexpr float kMargin = 8;
-// A volume row: name (8), gap (2), "-" box (3), value "100%" (6), "+" box (3).
+// A value row: name (8), gap (2), "-" box (3), value "100%" (6), "+" box (3).
 constexpr float kRowNameChars = 8, kGapChars = 2, kStepBoxChars = 3, kValueChars = 6;
 constexpr float kRowChars = kRowNameChars + kGapChars + 2 * kStepBoxChars + kValueChars;
 constexpr float kHelpChars = 40;      // the help line, which is the widest
 constexpr float kLineStep = 2.0f;     // lines, in character heights
-constexpr float kScreenLines = 8;     // title, gap, two rows, gap, Back, gap, help
+constexpr float kScreenLines = 9;     // title, gap, three rows, gap, Back, gap, help
 constexpr float kTitleScale = 1.5f;
 constexpr float kLeastSize = 1, kMostSize = 3;
 constexpr float kBackChars = 8;
@@ -35,7 +35,7 @@ SettingsScreenLayout MakeSettingsScreenLayout(float w, float h, float cw, float 
   const float boxH = kBoxHeight * step;
   const float lessLeft = left + (kRowNameChars + kGapChars) * charW;
   const float moreLeft = lessLeft + (kStepBoxChars + kValueChars) * charW;
-  for (int r = 0; r < kSettingsVolumeRows; ++r) {
+  for (int r = 0; r < kSettingsValueRows; ++r) {
     const float y = top + (2.5f + static_cast<float>(r)) * step;
     l.rowY[r] = y;
     l.row[r] = {left - charW, y - boxH / 2, (kRowChars + 2) * charW, boxH};
@@ -43,8 +43,8 @@ SettingsScreenLayout MakeSettingsScreenLayout(float w, float h, float cw, float 
     l.more[r] = {moreLeft, y - boxH / 2, kStepBoxChars * charW, boxH};
   }
   l.valueX = lessLeft + (kStepBoxChars + kValueChars / 2) * charW;
-  const float backY = top + 5.5f * step, backW = kBackChars * charW;
+  const float backY = top + 6.5f * step, backW = kBackChars * charW;
   l.back = {w / 2 - backW / 2, backY - boxH / 2, backW, boxH};
-  l.helpY = top + 7.5f * step;
+  l.helpY = top + 8.5f * step;
   return l;
 }

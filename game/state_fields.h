@@ -31,7 +31,7 @@
 #define ZAP_KEY_BINDINGS_FIELDS(X) X(actions)
 #define ZAP_ACTION_BINDING_FIELDS(X) X(keys) X(padButton)
 #define ZAP_CONTROLS_SCREEN_FIELDS(X) X(open) X(row) X(column) X(waiting) X(armed)
-#define ZAP_PLAYER_SETTINGS_FIELDS(X) X(musicVolume) X(effectsVolume)
+#define ZAP_PLAYER_SETTINGS_FIELDS(X) X(musicVolume) X(effectsVolume) X(reduceFlashing)
 #define ZAP_SETTINGS_SCREEN_FIELDS(X) X(open) X(row)
 
 // The globals the game's course depends on besides its object: the shared random

@@ -47,14 +47,44 @@ TEST(PlayerSettingsText, EachVolumeIsReadOrFallsBackToFullWithItsLine) {
   }
 }
 
+TEST(PlayerSettingsText, TheFlashingSwitchIsYesOrNoAndOtherwiseNo) {
+  const struct {
+    const char* text;
+    bool reduce;
+    const char* problem;  // "" when none
+  } cases[] = {
+      {"", false, ""},
+      {"reduce_flashing = yes\n", true, ""},
+      {"reduce_flashing=no\n", false, ""},
+      {"music_volume = 50\nreduce_flashing = Yes\n", false,
+       "line 2: reduce_flashing \"Yes\" is not yes or no; no is used"},
+      {"reduce_flashing = 1\n", false, "line 1: reduce_flashing \"1\""},
+      {"reduce_flashing =\n", false, "line 1: reduce_flashing \"\""},
+      {"reduce_flashing = yes\nreduce_flashing = no\n", true, "line 2: reduce_flashing given twice"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ConfProblem> problems;
+    const PlayerSettings s = ParsePlayerSettings(c.text, &problems);
+    EXPECT_EQ(s.reduceFlashing, c.reduce) << c.text;
+    const std::string told = ConfProblemsText(problems);
+    if (*c.problem == '\0') {
+      EXPECT_EQ(told, "") << c.text;
+    } else {
+      EXPECT_EQ(told.rfind(c.problem, 0), 0u) << c.text << " told: " << told;
+    }
+  }
+}
+
 TEST(PlayerSettingsText, WrittenTextReadsBackTheSame) {
-  for (const PlayerSettings s : {PlayerSettings{}, PlayerSettings{0, 0}, PlayerSettings{40, 70}}) {
+  for (const PlayerSettings s : {PlayerSettings{}, PlayerSettings{0, 0}, PlayerSettings{40, 70},
+                                 PlayerSettings{100, 100, true}}) {
     std::vector<ConfProblem> problems;
     EXPECT_EQ(ParsePlayerSettings(FormatPlayerSettings(s), &problems), s) << FormatPlayerSettings(s);
     EXPECT_TRUE(problems.empty());
   }
   EXPECT_NE(FormatPlayerSettings(PlayerSettings{40, 70}).find("music_volume = 40\neffects_volume = 70\n"),
             std::string::npos);
+  EXPECT_NE(FormatPlayerSettings(PlayerSettings{40, 70, true}).find("reduce_flashing = yes\n"), std::string::npos);
 }
 
 TEST(PlayerSettingsText, VolumeStepsStayWithinTheRange) {

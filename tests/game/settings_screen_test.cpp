@@ -83,7 +83,8 @@ TEST_F(SettingsScreenTest, KeysChangeTheChosenVolumeInStepsSaveItAndBackCloses) 
   EXPECT_NE(Saved().find("music_volume = 90\neffects_volume = 20\n"), std::string::npos) << Saved();
   EXPECT_TRUE(Wrote("20%"));
 
-  Tap(kKeyDown);  // Back: left and right leave the volumes alone, fire closes
+  Tap(kKeyDown);  // past the flashing switch to Back: left and right leave the volumes alone, fire closes
+  Tap(kKeyDown);
   Tap(kKeyLeft);
   EXPECT_EQ(Settings(), (PlayerSettings{90, 20}));
   Tap(kKeySpace);
@@ -110,6 +111,26 @@ TEST_F(SettingsScreenTest, PointerMinusAndPlusChangeTheirRowAndBackCloses) {
   EXPECT_EQ(game()->f_mode, kModeMenu);
 }
 
+TEST_F(SettingsScreenTest, TheFlashingRowIsASwitchByKeysAndPointer) {
+  OpenByF2();
+  Tap(kKeyDown);
+  Tap(kKeyDown);
+  EXPECT_TRUE(Wrote("Flashes"));
+  EXPECT_TRUE(Wrote("All"));
+  Tap(kKeyLeft);
+  EXPECT_TRUE(Settings().reduceFlashing);
+  EXPECT_NE(Saved().find("reduce_flashing = yes\n"), std::string::npos) << Saved();
+  EXPECT_TRUE(Wrote("Fewer"));
+  Tap(kKeySpace);  // fire turns it over too, and leaves the screen open
+  EXPECT_FALSE(Settings().reduceFlashing);
+  EXPECT_TRUE(Screen().open);
+  const SettingsScreenLayout l = Layout();
+  Click(MidX(l.more[kSettingsRowFlashing]), MidY(l.more[kSettingsRowFlashing]));
+  EXPECT_EQ(Settings(), (PlayerSettings{100, 100, true}));
+  Start(640, 480);  // a restart keeps it
+  EXPECT_TRUE(Settings().reduceFlashing);
+}
+
 TEST_F(SettingsScreenTest, TheNextRunStartsWithTheSavedVolumes) {
   OpenByF2();
   Tap(kKeyDown);
@@ -126,13 +147,14 @@ TEST(SettingsScreenLayout, FitsEveryWindowShape) {
     const SettingsScreenLayout l = MakeSettingsScreenLayout(s[0], s[1], 8, 10);
     SCOPED_TRACE(std::to_string(s[0]) + "x" + std::to_string(s[1]));
     EXPECT_GE(l.textSize, 1);
-    for (int r = 0; r < kSettingsVolumeRows; ++r) {
+    for (int r = 0; r < kSettingsValueRows; ++r) {
       EXPECT_GE(l.row[r].left, 0);
       EXPECT_LE(l.row[r].left + l.row[r].width, s[0]);
       EXPECT_LE(l.less[r].left + l.less[r].width, l.more[r].left);
     }
     EXPECT_LE(l.row[0].top + l.row[0].height, l.row[1].top);
-    EXPECT_LE(l.row[1].top + l.row[1].height, l.back.top);
+    EXPECT_LE(l.row[1].top + l.row[1].height, l.row[2].top);
+    EXPECT_LE(l.row[2].top + l.row[2].height, l.back.top);
     EXPECT_LT(l.back.top + l.back.height, l.helpY);
     EXPECT_LE(l.helpY, s[1]);
   }

@@ -105,7 +105,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
   // On a 64-bit build: the game object's padding between its listed fields. A field
   // the list leaves out, or a new one put where padding was, changes it.
   if (sizeof(void*) == 8) {
-    EXPECT_EQ(padding, 12u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
+    EXPECT_EQ(padding, 8u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
   }
 }
 
