@@ -9,6 +9,7 @@
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/play_numbers.h"
+#include "game/player_mark.h"
 
 using namespace play;
 
@@ -26,6 +27,9 @@ constexpr float kMarkerAlpha = 0.2f;
 constexpr int kMarkerGrowth = 8, kWhitePace = 4, kBlackPace = 8, kMarkerLag = 16;
 constexpr float kPipOffsetY = 16;  // health pips above the tank's centre, bag pips below
 constexpr float kLostPipAlpha = 0.25f, kBagPipAlpha = 0.5f;
+// A lost health point is also struck through by a dark bar, so damage shows by shape
+// and not only by a fainter pip.
+constexpr float kStrikeHalfWidth = 5, kStrikeHeight = 2;
 constexpr float kWreckLeastSize = 1.5f;  // plus up to 1 at random, across and along
 constexpr float kWreckLeastTurn = 2, kWreckTurnSpread = 3;  // degrees per update
 constexpr float kBlastCountsPerFrame = 8;
@@ -135,10 +139,18 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
   m_DrawImg(kImageTanks, x, y, static_cast<float>(row + kTurretFrame));
   m_SetRot(0);
   m_SetSize(kPipScale);
-  // Health above the tank, lost points faint; bags below it, all half transparent.
+  // Health above the tank, lost points faint and struck through; bags below it, all
+  // half transparent.
   for (int j = 1; j <= kStartHealth; ++j) {
-    m_Alpha(static_cast<float>(j) > tank[kTankHealth] ? kLostPipAlpha : 1.0f);
-    m_DrawImg(kImageBags, x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j), y - kPipOffsetY, kHealthPipFrame);
+    const bool lost = static_cast<float>(j) > tank[kTankHealth];
+    const float pipX = x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j);
+    m_Alpha(lost ? kLostPipAlpha : 1.0f);
+    m_DrawImg(kImageBags, pipX, y - kPipOffsetY, kHealthPipFrame);
+    if (lost) {
+      m_SetCol(0, 0, 0, 1);
+      m_Rect(pipX - kStrikeHalfWidth, y - kPipOffsetY - kStrikeHeight / 2, 2 * kStrikeHalfWidth, kStrikeHeight);
+      m_SetCol(255, 255, 255, 1);
+    }
   }
   m_Alpha(kBagPipAlpha);
   for (int j = 1; j <= kMaxBags; ++j) {
@@ -146,6 +158,7 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
     m_DrawImg(kImageBags, x - 3 * kPipSpacing + kPipSpacing * static_cast<float>(j), y + kPipOffsetY,
               static_cast<float>(frame));
   }
+  if (tank[kTankKind] == kKindPlayer) ZapDrawPlayerMark(this, x, y);
 }
 
 void rt_ZAP_MyApp::m_Wreck(int slot) {
