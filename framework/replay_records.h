@@ -21,6 +21,8 @@ constexpr uint32_t kReplayHashEvery = kReplayUpdatesPerSecond;
 // The setting holding the controls file's text the game started with; absent when
 // there was none to read (the game then starts with its defaults).
 constexpr const char* kReplayControlsSetting = "controls";
+// The same for the settings file's text (volumes and the like).
+constexpr const char* kReplaySettingsFileSetting = "settings";
 // The setting holding the keyboard layout's key names when the game was created (the
 // game shows them on the controls screen and in its hints); empty when the layout named
 // none. A kKeyNames record carries each change after that.

@@ -4,9 +4,11 @@
 #include "game/app.h"
 
 #include "game/controls_file.h"
+#include "game/settings_file.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
 #include "host/controls_store.h"
+#include "host/settings_store.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ int rt_ZAP_MyApp::m_OnCreate() {
   f_settings[kSettingSound] = 1;
   m_Load();
   f_keyBindings = LoadKeyBindingsFile(ControlsFilePath());
+  f_playerSettings = LoadPlayerSettingsFile(SettingsFilePath());
 
   for (int k = 0; k < f_sfxChannels.Length(); ++k) f_sfxChannels[k] = k;
   return 0;

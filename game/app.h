@@ -10,6 +10,8 @@
 #include "game/key_bindings.h"
 #include "game/missing_data_notice.h"
 #include "game/world_board.h"
+#include "game/player_settings.h"
+#include "game/settings_screen.h"
 #include "host/app_device.h"
 #include "music/player.h"
 #include "runtime/runtime.h"
@@ -87,6 +89,8 @@ struct rt_ZAP_MyApp : rt_app_App {
   KeyBindings f_keyBindings = DefaultKeyBindings();  // the player's keys behind m_PlayKey
   ControlsScreen f_controlsScreen;  // the screen that changes them, over the menu or the pause menu
   ZapBoard f_board;  // the world board: the token, the run sent, the World board screen
+  PlayerSettings f_playerSettings;  // volumes, from settings.conf
+  SettingsScreen f_settingsScreen;  // the screen that changes them, over the menu or the pause menu
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();

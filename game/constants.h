@@ -40,6 +40,7 @@ constexpr int kSoundOffFrame = 5;
 constexpr int kHighlightFrame = 6;      // the ring drawn over the chosen pause-menu button
 constexpr int kModeBadgeFrame0 = 7;     // the music-mode badge is this frame + the mode
 constexpr int kControlsFrame = 12;      // the gear that opens the controls screen
+constexpr int kSettingsFrame = 7;       // the note that opens the sound settings
 // f_imageInfo holds three ints per slot: frame width, frame height, frame count.
 constexpr int kInfoPerSlot = 3;
 constexpr int kInfoWidth = 0, kInfoHeight = 1, kInfoFrames = 2;

@@ -4,13 +4,6 @@
 #include "host/controls_store.h"
 #include "runtime/errors.h"
 
-namespace {
-
-// At most this many problems are spelled out; the line says how many more there were.
-constexpr size_t kProblemsTold = 4;
-
-}  // namespace
-
 KeyBindings LoadKeyBindingsFile(const std::string& path) {
   const RegularFile file = LoadControlsText(path, kMaxControlsBytes);
   switch (file.status) {
@@ -26,11 +19,7 @@ KeyBindings LoadKeyBindingsFile(const std::string& path) {
   std::vector<ControlsProblem> problems;
   const KeyBindings bindings = ParseKeyBindings(file.bytes, &problems);
   if (!problems.empty()) {
-    std::string told;
-    for (size_t i = 0; i < problems.size() && i < kProblemsTold; ++i) {
-      told += (i ? "; line " : "line ") + std::to_string(problems[i].line) + ": " + problems[i].what;
-    }
-    if (problems.size() > kProblemsTold) told += "; and " + std::to_string(problems.size() - kProblemsTold) + " more";
+    const std::string told = ConfProblemsText(problems);
     PrintStderr("zorblat: %s: skipped %s\n", path.c_str(), told.c_str());
   }
   return bindings;

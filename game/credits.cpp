@@ -1,6 +1,10 @@
-// The credits box over the title menu: who made the game and with what. Any pointer
-// press closes it (the back key does too, in the update's own step). Relies on the
-// draw helpers and m_Text; the title menu opens it.
+// The credits box over the title menu: who made the game and with what, and how to close
+// it. Any pointer press closes it (the back key does too, in the update's own step). The
+// box is as tall as its lines and centred on the screen. Relies on the draw helpers and
+// m_Text; the title menu opens it.
+#include <string>
+
+#include "framework/input.h"
 #include "game/app.h"
 #include "game/constants.h"
 #include "game/globals.h"
@@ -18,6 +22,16 @@ constexpr CreditLine kCreditLines[] = {
     {"A Game By", 20},     {"Quonfrey", 20}, {"zorblat.net", 40},
     {"Created using", 20}, {"Corvid", 20},   {"zorblat.net/corvid", 40},
 };
+constexpr float kTextSize = 1.5f;
+constexpr float kPadding = 12;  // between the box's inside and its text
+constexpr float kFrame = 0.02f;  // the orange frame's width, of the screen's width and height
+constexpr float kBoxWidth = 0.8f;
+
+// The close hint, in the words of the game's other help lines ("Esc: back").
+std::string CloseHint(rt_ZAP_MyApp* game) {
+  const int key = game->f_keyBindings.actions[kActionPause].keys[0];
+  return "Tap or " + (key == kNoKey ? std::string("the back key") : KeyShownName(key)) + ": close";
+}
 
 }  // namespace
 
@@ -25,20 +39,32 @@ int rt_ZAP_MyApp::m_CreditBox() {
   const float w = rt_ZAP_jscrw;
   const float h = rt_ZAP_jscrh;
 
+  // The lines, then the hint below the last one's gap.
+  float hintOffset = 0;
+  for (const CreditLine& line : kCreditLines) hintOffset += line.gapAfter;
+  const float lineHeight = static_cast<float>(f_imageInfo[ZapInfo(f_fontSlot, kInfoHeight)]) * kTextSize;
+  const float insideHeight = hintOffset + lineHeight + 2 * kPadding;
+  const float frameW = kFrame * w, frameH = kFrame * h;
+  const float insideTop = (h - insideHeight) / 2;
+
   // An orange frame round a dark red box.
   m_ResetDraw();
   m_SetCol(255, 125, 0, 0.8f);
-  m_Rect(0.1f * w, 0.2f * h, 0.8f * w, 0.6f * h);
+  m_Rect((1 - kBoxWidth) / 2 * w, insideTop - frameH, kBoxWidth * w, insideHeight + 2 * frameH);
   m_SetCol(100, 0, 0, 0.8f);
-  m_Rect(0.12f * w, 0.22f * h, 0.76f * w, 0.56f * h);
+  m_Rect((1 - kBoxWidth) / 2 * w + frameW, insideTop, kBoxWidth * w - 2 * frameW, insideHeight);
 
   m_SetCol(255, 255, 255, 1);
-  m_SetSize(1.5f);
+  m_SetSize(kTextSize);
+  const float top = insideTop + kPadding;
   float offset = 0;
   for (const CreditLine& line : kCreditLines) {
-    m_Text(w / 2, 0.24f * h + offset, String(line.text), 1, 0);
+    m_Text(w / 2, top + offset, String(line.text), 1, 0);
     offset += line.gapAfter;
   }
+  m_SetCol(255, 255, 100, 1);
+  m_Text(w / 2, top + hintOffset, String(CloseHint(this).c_str()), 1, 0);
+  m_ResetDraw();
 
   // A press that nothing on the menu used closes the box.
   if (f_pointerDown != 0 && f_pointerLatch == 0) {

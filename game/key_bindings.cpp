@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "framework/input.h"
+#include "game/conf_lines.h"
 #include "game/constants.h"
 
 namespace {
@@ -35,12 +36,6 @@ void SetKeys(ActionBinding* a, const std::vector<int>& keys) {
 
 bool Has(const std::vector<int>& keys, int code) { return std::find(keys.begin(), keys.end(), code) != keys.end(); }
 
-std::string Trimmed(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -51,15 +46,6 @@ int ActionNamed(const std::string& name) {
     if (Lower(name) == kActionInfo[a].name) return a;
   }
   return -1;
-}
-
-// Only printable ASCII and tabs: anything else is not a hand-written line.
-bool Readable(const std::string& line) {
-  for (char ch : line) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if ((c < 0x20 && c != '\t' && c != '\r') || c >= 0x7f) return false;
-  }
-  return true;
 }
 
 // One line's keys and button, or the reason it cannot be used.
@@ -76,7 +62,7 @@ constexpr const char* kNoPadName = "pad none";
 bool IsNoPad(const std::string& item) {
   const std::string lower = Lower(item);
   return lower.size() > 3 && lower.compare(0, 3, "pad") == 0 && (lower[3] == ' ' || lower[3] == '\t') &&
-         Trimmed(lower.substr(3)) == "none";
+         ConfTrimmed(lower.substr(3)) == "none";
 }
 
 LineBinding ReadItems(const std::string& value) {
@@ -85,7 +71,7 @@ LineBinding ReadItems(const std::string& value) {
   while (start <= value.size()) {
     size_t comma = value.find(',', start);
     if (comma == std::string::npos) comma = value.size();
-    const std::string item = Trimmed(value.substr(start, comma - start));
+    const std::string item = ConfTrimmed(value.substr(start, comma - start));
     start = comma + 1;
     if (item.empty()) continue;
     const int code = IsNoPad(item) ? kNoKey : KeyCodeNamed(item);
@@ -206,32 +192,15 @@ std::string FormatKeyBindings(const KeyBindings& bindings) {
   return text;
 }
 
-KeyBindings ParseKeyBindings(const std::string& whole, std::vector<ControlsProblem>* problems) {
-  const std::string text = whole.substr(0, kMaxControlsBytes);
+KeyBindings ParseKeyBindings(const std::string& text, std::vector<ControlsProblem>* problems) {
   KeyBindings result = DefaultKeyBindings();
   bool given[kControlActions] = {};
   auto tell = [problems](int line, const std::string& what) {
     if (problems) problems->push_back({line, what});
   };
-  int number = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = Trimmed(text.substr(start, end - start));
-    start = end + 1;
-    ++number;
-    if (line.empty() || line[0] == '#') continue;
-    if (!Readable(line)) {
-      tell(number, "not text");
-      continue;
-    }
-    const size_t eq = line.find('=');
-    if (eq == std::string::npos) {
-      tell(number, "no \"=\"");
-      continue;
-    }
-    const std::string name = Trimmed(line.substr(0, eq));
+  for (const ConfLine& conf : ReadConfLines(text, kMaxControlsBytes, problems)) {
+    const int number = conf.number;
+    const std::string& name = conf.key;
     const int action = ActionNamed(name);
     if (action < 0) {
       tell(number, "unknown action \"" + name.substr(0, 24) + "\"");
@@ -241,7 +210,7 @@ KeyBindings ParseKeyBindings(const std::string& whole, std::vector<ControlsProbl
       tell(number, std::string(kActionInfo[action].name) + " given twice");
       continue;
     }
-    LineBinding read = ReadItems(line.substr(eq + 1));
+    LineBinding read = ReadItems(conf.value);
     if (!read.problem.empty()) {
       tell(number, read.problem);
       continue;
@@ -276,6 +245,11 @@ KeyBindings ParseKeyBindings(const std::string& whole, std::vector<ControlsProbl
         result.actions[a].padButton = kNoPadButton;
       }
     }
+  }
+  // The line reader's problems came first; the player reads them in line order.
+  if (problems) {
+    std::stable_sort(problems->begin(), problems->end(),
+                     [](const ControlsProblem& a, const ControlsProblem& b) { return a.line < b.line; });
   }
   return result;
 }

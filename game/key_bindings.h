@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/conf_lines.h"
+
 enum ControlAction : int { kActionForward, kActionBack, kActionLeft, kActionRight, kActionFire, kActionPause };
 constexpr int kControlActions = 6;
 
@@ -63,10 +65,7 @@ KeyBindings AssignPadButton(const KeyBindings& bindings, int action, int button)
 std::string FormatKeyBindings(const KeyBindings& bindings);
 
 // Something in the text that was not used, for the player to be told.
-struct ControlsProblem {
-  int line;          // 1-based
-  std::string what;  // "unknown action \"jump\"", "unknown key \"Foo\"" ...
-};
+using ControlsProblem = ConfProblem;
 // The bindings the text gives, starting from the defaults: each line names an action
 // and replaces its keys, and its button when the line has a pad item (without one the
 // action keeps its default button); an action without a line keeps its defaults less

@@ -10,6 +10,7 @@
 #include "game/app.h"
 #include "game/constants.h"
 #include "game/controls_screen.h"
+#include "game/settings_screen.h"
 #include "game/globals.h"
 #include "game/menu_layout.h"
 #include "game/title_layout.h"
@@ -177,6 +178,27 @@ void ControlsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool
   game->m_PlaySFX(kSoundConfirm, 1, 1, 0);
 }
 
+// The note opens the sound settings; so do F2 and the pad's left bumper.
+void SettingsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
+  game->m_ResetDraw();
+  game->m_SetSize(layout.settings.size);
+  game->m_SetCol(50, 250, 50, 1);
+  const bool pressed =
+      game->m_Button(kImageIcons, SlidX(layout.settings, s), SlidY(layout.settings, s), kSettingsFrame) &&
+      game->f_pointerLatch == 0;
+  game->m_ResetDraw();
+  if (boxOpen || game->f_mode != kModeMenu) return;
+  if (pressed) {
+    game->f_pointerLatch = 1;
+  } else if (game->f_keyLatch == 0 && ZapSettingsOpenerPressed(game)) {
+    game->f_keyLatch = 1;
+  } else {
+    return;
+  }
+  ZapOpenSettingsScreen(game);
+  game->m_PlaySFX(kSoundConfirm, 1, 1, 0);
+}
+
 }  // namespace
 
 int rt_ZAP_MyApp::m_Menu() {
@@ -214,6 +236,7 @@ int rt_ZAP_MyApp::m_Menu() {
   ICadeSwitch(this, layout, s, boxOpen);
   MakerLogo(this, layout, s, boxOpen);
   ControlsButton(this, layout, s, boxOpen);
+  SettingsButton(this, layout, s, boxOpen);
   // The world board's entries, and its wait for a token over everything.
   ZapBoardMenu(this, layout, s, f_creditsOpen != 0 || f_badgesOpen != 0);
   return 0;

@@ -37,6 +37,9 @@ void ZapMusicUpdate(rt_ZAP_MyApp* game) {
   }
   const int sound = game->f_settings[kSettingSound];
   const int musicOn = sound == kSoundEverything || sound == kSoundMusicOnly ? 1 : 0;
+  // The player's music volume, at once: the player sets its voices from this level
+  // every update.
+  music->f_masterVolume = rt_VERoraru_KVPlayer::kFullMasterVolume * VolumeShare(game->f_playerSettings.musicVolume);
   music->m_KV_Alive_U(game->f_paused, musicOn);
 }
 

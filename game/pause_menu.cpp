@@ -12,7 +12,7 @@ namespace {
 constexpr float kBlipVolume = 0.5f;
 constexpr int kSoundModes = 4;  // with music: 0 silent, 1 and 2 effects on, 3 effects off
 
-constexpr int kChoiceQuit = -1, kChoiceResume = 0, kChoiceSound = 1, kChoiceControls = 2;
+constexpr int kChoiceQuit = -1, kChoiceResume = 0, kChoiceSound = 1, kChoiceControls = 2, kChoiceSettings = 3;
 
 constexpr int kSlideStep = 24;           // pixels per update, in and out
 constexpr int kHiddenOffset = -64;       // the panel's centre line when it is away
@@ -27,9 +27,12 @@ struct Layout {
   float topStripY, bottomStripY;
   float panelHalfWidth, panelTopY, panelHeight;
   float sideButtonX, sideButtonY;  // one column across, one row down in a button's place
+  float titleY;           // centre line of "Paused": below the panel's top, above the
+                          // keyboard highlight's ring round resume
 };
-constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64};
-constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96};
+constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64, -46};
+constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96, -56};
+constexpr float kTitleSize = 1;
 constexpr float kStripHeight = 8;
 constexpr float kButtonSize = 2, kHighlightSize = 2.5f, kBadgeSize = 1.5f;  // draw sizes
 constexpr float kBadgeOffsetX = 20;  // the mode badge's centre right of the sound button's
@@ -123,6 +126,11 @@ void DrawPanel(rt_ZAP_MyApp& g, float cx) {
   g.m_Rect(cx - l.panelHalfWidth, y0 + l.panelTopY, 2 * l.panelHalfWidth, l.panelHeight);
   g.m_SetCol(10, 150, 255, 0.6f);
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.bottomStripY, 2 * l.stripHalfWidth, kStripHeight);
+  // Says what the panel is; dark on the orange panel to stand out from it.
+  g.m_SetSize(kTitleSize);
+  g.m_SetCol(20, 20, 60, 1);
+  g.m_Text(cx, y0 + l.titleY, String("Paused"), 1, 1);
+  g.m_ResetDraw();
 }
 
 int SoundFrame(const rt_ZAP_MyApp& g) {
@@ -133,6 +141,9 @@ int ControlsFrame(const rt_ZAP_MyApp&) { return kControlsFrame; }
 // The controls screen takes the place of the menu until it goes back; the game stays paused.
 void OpenControls(rt_ZAP_MyApp& g) { ZapOpenControlsScreen(&g); }
 int ResumeFrame(const rt_ZAP_MyApp&) { return kResumeFrame; }
+int SettingsFrame(const rt_ZAP_MyApp&) { return kSettingsFrame; }
+// The sound settings take the place of the menu until they go back; the game stays paused.
+void OpenSettings(rt_ZAP_MyApp& g) { ZapOpenSettingsScreen(&g); }
 
 // With music, a small badge beside the sound button tells the three sounding modes apart.
 void SoundBadge(rt_ZAP_MyApp& g, float x, float y) {
@@ -164,6 +175,7 @@ constexpr PauseButton kButtons[] = {
     {kChoiceQuit, -1, 1, 255, 50, 50, QuitFrame, Quit, 0.5f, 0.8f, nullptr},
     {kChoiceSound, 1, 1, 50, 250, 50, SoundFrame, ChangeSoundMode, 1.0f, 1.2f, SoundBadge},
     {kChoiceControls, 0, -1, 255, 200, 100, ControlsFrame, OpenControls, 1.0f, 1.2f, nullptr},
+    {kChoiceSettings, 1, -1, 50, 250, 50, SettingsFrame, OpenSettings, 1.0f, 1.2f, nullptr},
 };
 
 // The keys that move the highlight, asked in this order, and the way each one points.

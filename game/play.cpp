@@ -217,7 +217,7 @@ int rt_ZAP_MyApp::m_PlaySFX(int id, float rate, float volume, float pan) {
   rt_audio_Sound* sound = id >= 0 && id < kSoundSlots ? static_cast<rt_audio_Sound*>(f_sounds[id]) : nullptr;
   if (sound && sound->f_sample) rt_audio_PlaySound(sound, channel, 0);
   rt_audio_SetChannelRate(channel, rate);
-  rt_audio_SetChannelVolume(channel, volume);
+  rt_audio_SetChannelVolume(channel, volume * VolumeShare(f_playerSettings.effectsVolume));
   rt_audio_SetChannelPan(channel, pan);
   return 0;
 }

@@ -2,12 +2,14 @@
 // backdrop, the breathing move-target marker, the drop-in beams and the falling tank,
 // tanks with turret and pips, and wrecks, whose explosion scatters their bags and
 // finally frees the slot. Everything is recorded through the draw-list helpers.
+#include <algorithm>
 #include <cmath>
 
 #include "framework/random.h"
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/play_numbers.h"
+#include "game/player_mark.h"
 
 using namespace play;
 
@@ -25,6 +27,9 @@ constexpr float kMarkerAlpha = 0.2f;
 constexpr int kMarkerGrowth = 8, kWhitePace = 4, kBlackPace = 8, kMarkerLag = 16;
 constexpr float kPipOffsetY = 16;  // health pips above the tank's centre, bag pips below
 constexpr float kLostPipAlpha = 0.25f, kBagPipAlpha = 0.5f;
+// A lost health point is also struck through by a dark bar, so damage shows by shape
+// and not only by a fainter pip.
+constexpr float kStrikeHalfWidth = 5, kStrikeHeight = 2;
 constexpr float kWreckLeastSize = 1.5f;  // plus up to 1 at random, across and along
 constexpr float kWreckLeastTurn = 2, kWreckTurnSpread = 3;  // degrees per update
 constexpr float kBlastCountsPerFrame = 8;
@@ -33,6 +38,12 @@ constexpr int kFullCircle = 360;
 constexpr float kFallStep = 8;  // pixels per update the beams and the tank move
 constexpr int kBlastEnd = 63;   // the explosion counter runs 1..63
 constexpr int kScatterOdds = 20, kScatterBelow = 3;
+// With fewer flashes the explosion keeps one size and fades in and out over this many
+// counts (2 to 8 updates at 1 to 3 counts each), so it brightens and darkens once
+// instead of flickering every update.
+constexpr float kCalmWreckSize = kWreckLeastSize + 0.5f;
+constexpr float kCalmFadeCounts = 24;
+constexpr float kCalmBlastAlpha = 0.8f;
 
 // One drop-in beam. Its lower end comes down 8 pixels per update until the countdown
 // reaches `start`, rests on the tank until it reaches start + fold, then withdraws.
@@ -49,6 +60,12 @@ constexpr Beam kBeams[] = {
     {70, -30, 16, 16, 80, 150, 250, 0.65f}, // inner
 };
 constexpr int kLandAt = 50;  // the falling tank reaches its place at this countdown
+
+// The explosion's alpha with fewer flashes: rising from its start, falling to its end.
+float CalmBlastAlpha(float blast) {
+  const float edge = std::min(blast, static_cast<float>(kBlastEnd + 1) - blast) / kCalmFadeCounts;
+  return kCalmBlastAlpha * std::clamp(edge, 0.0f, 1.0f);
+}
 
 // Track frame 0..2 from the tread count: 2 for one step in 12, 1 for four, 0 for seven.
 int TrackFrame(float tread) { return static_cast<int>(2 - std::fmod(tread * 0.25f, 3.0f)); }
@@ -122,10 +139,18 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
   m_DrawImg(kImageTanks, x, y, static_cast<float>(row + kTurretFrame));
   m_SetRot(0);
   m_SetSize(kPipScale);
-  // Health above the tank, lost points faint; bags below it, all half transparent.
+  // Health above the tank, lost points faint and struck through; bags below it, all
+  // half transparent.
   for (int j = 1; j <= kStartHealth; ++j) {
-    m_Alpha(static_cast<float>(j) > tank[kTankHealth] ? kLostPipAlpha : 1.0f);
-    m_DrawImg(kImageBags, x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j), y - kPipOffsetY, kHealthPipFrame);
+    const bool lost = static_cast<float>(j) > tank[kTankHealth];
+    const float pipX = x - 2 * kPipSpacing + kPipSpacing * static_cast<float>(j);
+    m_Alpha(lost ? kLostPipAlpha : 1.0f);
+    m_DrawImg(kImageBags, pipX, y - kPipOffsetY, kHealthPipFrame);
+    if (lost) {
+      m_SetCol(0, 0, 0, 1);
+      m_Rect(pipX - kStrikeHalfWidth, y - kPipOffsetY - kStrikeHeight / 2, 2 * kStrikeHalfWidth, kStrikeHeight);
+      m_SetCol(255, 255, 255, 1);
+    }
   }
   m_Alpha(kBagPipAlpha);
   for (int j = 1; j <= kMaxBags; ++j) {
@@ -133,6 +158,7 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
     m_DrawImg(kImageBags, x - 3 * kPipSpacing + kPipSpacing * static_cast<float>(j), y + kPipOffsetY,
               static_cast<float>(frame));
   }
+  if (tank[kTankKind] == kKindPlayer) ZapDrawPlayerMark(this, x, y);
 }
 
 void rt_ZAP_MyApp::m_Wreck(int slot) {
@@ -144,11 +170,18 @@ void rt_ZAP_MyApp::m_Wreck(int slot) {
     m_PlaySFX(kSoundExplosion, 1.0f, 1.0f, 0);
     tank[kTankHealth] = kWreckHealth;
   }
-  // 2. It jitters in size and turns 2 to 5 degrees per update.
+  // 2. It jitters in size and turns 2 to 5 degrees per update. With fewer flashes it
+  // keeps one size and fades; the same numbers are drawn, so the game goes the same way.
   m_ResetDraw();
   const float sizeY = kWreckLeastSize + rt_random_Rnd();
   const float sizeX = kWreckLeastSize + rt_random_Rnd();
-  m_SetSize(sizeX, sizeY);
+  const bool calm = f_playerSettings.reduceFlashing;
+  if (calm) {
+    m_SetSize(kCalmWreckSize, kCalmWreckSize);
+    m_Alpha(CalmBlastAlpha(tank[kTankBlast]));
+  } else {
+    m_SetSize(sizeX, sizeY);
+  }
   m_SetRot(tank[kTankHeading]);
   tank[kTankHeading] += kWreckLeastTurn + kWreckTurnSpread * rt_random_Rnd();
   // 3. The explosion frame, one per 8 counts; none at 0.

@@ -18,7 +18,7 @@
   X(f_playerX) X(f_playerY) X(f_moveTargetX) X(f_moveTargetY) X(f_markerPulse) X(f_bags) X(f_tanks)             \
   X(f_tankState) X(f_playerSlot) X(f_enemyCount) X(f_playerFound) X(f_aimX) X(f_aimY) X(f_spawnTimer)           \
   X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_controlsHint)        \
-  X(f_keyBindings) X(f_controlsScreen) X(f_board)
+  X(f_keyBindings) X(f_controlsScreen) X(f_board) X(f_playerSettings) X(f_settingsScreen)
 
 // Fields of the game that are not its state: what the machine's data folder lacked and
 // where it is, shown over the frame at render and steering nothing the game does. They
@@ -33,6 +33,8 @@
 #define ZAP_CONTROLS_SCREEN_FIELDS(X) X(open) X(row) X(column) X(waiting) X(armed)
 #define ZAP_BOARD_FIELDS(X) \
   X(waiting) X(request) X(waited) X(token) X(submit) X(line) X(screenOpen) X(row) X(lists) X(rows) X(listState)
+#define ZAP_PLAYER_SETTINGS_FIELDS(X) X(musicVolume) X(effectsVolume) X(reduceFlashing)
+#define ZAP_SETTINGS_SCREEN_FIELDS(X) X(open) X(row)
 
 // The globals the game's course depends on besides its object: the shared random
 // generator, the logical screen size and the iCade switch.

@@ -57,6 +57,10 @@ void Visit(V& v, const std::string& name, const T& value) {
     ZAP_CONTROLS_SCREEN_FIELDS(ZAP_VISIT_MEMBER)
   } else if constexpr (std::is_same_v<T, ZapBoard>) {
     ZAP_BOARD_FIELDS(ZAP_VISIT_MEMBER)
+  } else if constexpr (std::is_same_v<T, PlayerSettings>) {
+    ZAP_PLAYER_SETTINGS_FIELDS(ZAP_VISIT_MEMBER)
+  } else if constexpr (std::is_same_v<T, SettingsScreen>) {
+    ZAP_SETTINGS_SCREEN_FIELDS(ZAP_VISIT_MEMBER)
   } else {
     VisitElements(v, name, value);
   }

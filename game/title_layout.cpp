@@ -109,6 +109,13 @@ TitleLayout MakeTitleLayout(float w, float h, const TitleSizes& sizes, const std
     l.sound = {l.panelX / 2, kMargin + soundSide / 2, kSoundSize, 0, kSoundSlide};
     top = kMargin + soundSide;
   }
+  // The sound settings beside the sound switch: below it in landscape, right of it in portrait.
+  const float settingsSide = sizes.icon * kGearSize;
+  if (landscape) {
+    l.settings = {kSoundLeft, l.sound.y + soundSide / 2 + kMargin + settingsSide / 2, kGearSize, kSoundSlide, 0};
+  } else {
+    l.settings = {l.sound.x + soundSide / 2 + kMargin + settingsSide / 2, l.sound.y, kGearSize, 0, kSoundSlide};
+  }
   const float columnRight = l.panelX;
   const float cx = landscape ? std::max(kColumnAt * w, columnLeft + kMargin) : l.panelX / 2;
   const float half = std::min(cx - columnLeft, columnRight - cx) - kMargin;

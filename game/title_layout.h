@@ -31,6 +31,7 @@ struct TitleLayout {
   TitleSpot sky, middle, ground;  // the three backdrop layers, hills anchored to the bottom
   TitleSpot logo, sound, play, iCade, maker;
   TitleSpot controls;             // the gear that opens the controls screen
+  TitleSpot settings;             // the note that opens the sound settings, by the sound switch
   float panelX = 0;               // left edge of the score panel
   float panelSlide = 0;           // the panel and its lists move this far across per slide step
   float listX = 0, bestY = 0, recentY = 0;  // top left of the two lists' first line

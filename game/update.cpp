@@ -77,7 +77,9 @@ int rt_ZAP_MyApp::m_OnUpdate() {
   if (f_loadStep == 0) {
     switch (f_mode) {
       case kModeMenu:
-        if (f_controlsScreen.open) {
+        if (f_settingsScreen.open) {
+          ZapSettingsScreenUpdate(this);
+        } else if (f_controlsScreen.open) {
           ZapControlsScreenUpdate(this);
         } else if (f_board.screenOpen) {
           ZapBoardScreenUpdate(this);
@@ -93,6 +95,10 @@ int rt_ZAP_MyApp::m_OnUpdate() {
         // Opened from the pause menu: the paused game waits under it.
         if (f_controlsScreen.open) {
           ZapControlsScreenUpdate(this);
+          break;
+        }
+        if (f_settingsScreen.open) {
+          ZapSettingsScreenUpdate(this);
           break;
         }
         m_Game();

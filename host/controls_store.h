@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "host/conf_store.h"
 #include "platform/regular_file.h"
 
 constexpr const char* kControlsFileName = "controls.conf";
@@ -22,7 +23,7 @@ int SaveControlsText(const std::string& path, const std::string& text);
 
 // What a recording keeps of the file: more than any controls file the game accepts, so
 // a file too large for the game is kept as read and refused again on playback.
-constexpr size_t kControlsKeptBytes = 64 * 1024;
+constexpr size_t kControlsKeptBytes = kConfKeptBytes;
 
 // While a replay plays, text stands in for the file: every load gets it (refused as too
 // large when over the load's limit, as the file would be) and every save writes nothing

@@ -1,6 +1,7 @@
 // Process entry: opens the window and the OpenAL device, runs the runtime's start-up
 // and the frame loop, then tears everything down. Exit status 0 after a normal end,
-// -1 when the window cannot be had; a replay played with --replay gives its own status.
+// 1 without a display, -1 when the window cannot be had; a replay played with --replay
+// gives its own status.
 #include <malloc.h>
 
 #include <cstdio>
@@ -83,7 +84,11 @@ int main(int argc, char** argv) {
     return ReplayExitStatus();
   }
 
-  if (!wnd_glfw_init()) fail("glfwInit failed");
+  std::string noDisplay;
+  if (!wnd_glfw_init(&noDisplay)) {
+    PrintStderr("%s", NoDisplayLine(noDisplay).c_str());
+    return kExitNoDisplay;
+  }
 
   // The network, for the world board; a replay's answers come from its file instead.
   std::unique_ptr<HttpTransport> network;

@@ -14,6 +14,7 @@
 #include "host/app.h"
 #include "host/command_line.h"
 #include "host/controls_store.h"
+#include "host/settings_store.h"
 #include "host/fatal_signals.h"
 #include "host/net_door.h"
 #include "host/run_seed.h"
@@ -89,6 +90,7 @@ ReplayPlayer::ReplayPlayer(ReplayFile file)
   reader_.ReadHeader(&header);
   // The recorded controls, not the player's file, and the file left alone.
   PlayControlsText(file_.header.Setting(kReplayControlsSetting));
+  SettingsStore().Play(file_.header.Setting(kReplaySettingsFileSetting));
   // The key names the recording showed, not this machine's layout.
   PlayKeyLayoutTable(file_.header.Setting(kReplayKeyNamesSetting));
 }
@@ -96,6 +98,7 @@ ReplayPlayer::ReplayPlayer(ReplayFile file)
 ReplayPlayer::~ReplayPlayer() {
   if (replay_tap == this) replay_tap = nullptr;
   EndControlsPlayback();
+  SettingsStore().EndPlayback();
   EndKeyLayoutPlayback();
 }
 

@@ -14,6 +14,7 @@
 #include "host/app.h"
 #include "host/fatal_signals.h"
 #include "host/controls_store.h"
+#include "host/settings_store.h"
 #include "runtime/errors.h"
 
 namespace {
@@ -59,7 +60,10 @@ ReplayRecorder::ReplayRecorder(ReplayHeader header, std::string crashPath, size_
 ReplayRecorder::~ReplayRecorder() {
   if (replay_tap == this) replay_tap = nullptr;
   if (file_ >= 0) close(file_);
-  if (created_) DropControlsHandOver();
+  if (created_) {
+    DropControlsHandOver();
+    SettingsStore().DropHandOver();
+  }
 }
 
 bool ReplayRecorder::RecordTo(const std::string& file, std::string* error) {
@@ -164,6 +168,10 @@ void ReplayRecorder::Create(gxtkApp& app) {
   keyNames_ = KeyLayoutNamesNow();
   header_.SetSetting(kReplayKeyNamesSetting, keyNames_);
   HandOverControlsRead(std::move(controls));
+  // The settings likewise: effects at 40 % play back at 40 % on any machine.
+  RegularFile settings = SettingsStore().Load(SettingsFilePath(), kConfKeptBytes);
+  if (settings.status == RegularFileStatus::kRead) header_.SetSetting(kReplaySettingsFileSetting, settings.bytes);
+  SettingsStore().HandOver(std::move(settings));
   writer_.Header(header_);
   Simple(ReplayKind::kCreate);
   Flush();

@@ -25,3 +25,9 @@ void KeepWindowPlace(GlfwWindow& window) {
   const std::string path = WindowPlacePath();
   if (SaveWindowPlace(path, place) != 0) PrintStderr("Zorblat: cannot save the window's place in %s\n", path.c_str());
 }
+
+std::string NoDisplayLine(const std::string& reason) {
+  std::string line = "zorblat: no display could be opened";
+  if (!reason.empty()) line += " (" + reason + ")";
+  return line + "; start the game from a graphical desktop, or set DISPLAY\n";
+}

@@ -2,6 +2,7 @@
 // design's first window), and its place kept again at every normal end.
 #pragma once
 #include <optional>
+#include <string>
 
 class GlfwWindow;
 
@@ -13,3 +14,8 @@ GlfwWindow* OpenPlacedWindow(const char* title, std::optional<bool> fullscreen);
 // Saves where the window is for the next run; the saved place stays as it was while
 // the window is iconified. A save that fails is reported on standard error.
 void KeepWindowPlace(GlfwWindow& window);
+
+// Without a display the game cannot run: one line on standard error saying so and what
+// to do, with the windowing library's reason when it gave one, and this exit status.
+constexpr int kExitNoDisplay = 1;
+std::string NoDisplayLine(const std::string& reason);

@@ -81,7 +81,9 @@ struct rt_VERoraru_KVPlayer : Object {
   String f_chordQueue;         // chord letters still to come, one per bar; the first is current
   Array<float> f_rate;         // 8; playback rate of each voice
   Array<float> f_envelope;     // 8; envelope counter of each voice
-  float f_masterVolume = 0.5f;  // scales every volume the player sets
+  // The music's level at full volume; the game's music volume scales it.
+  static constexpr float kFullMasterVolume = 0.5f;
+  float f_masterVolume = kFullMasterVolume;  // scales every volume the player sets
   Array<float> f_volume;       // 8; volume of each voice before f_masterVolume
   int f_tempo = 95;            // a row lasts 8000 / f_tempo milliseconds
   int f_songSeed = 0;          // added to every reseeding of the random generator

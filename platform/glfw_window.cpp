@@ -60,7 +60,13 @@ bool libraryUp = false;
 
 // GLFW tells why a call failed only through this callback; without it the reason is
 // lost. The failing call's own result still decides what happens next.
+// While set, errors are kept there instead (a start-up whose caller tells the player).
+std::string* keptError = nullptr;
 void ReportGlfwError(int code, const char* description) {
+  if (keptError) {
+    if (keptError->empty()) *keptError = description ? description : "";
+    return;
+  }
   PrintStderr("Zorblat: GLFW error 0x%X: %s\n", static_cast<unsigned>(code), description ? description : "");
 }
 }  // namespace
@@ -70,6 +76,15 @@ bool wnd_glfw_init() {
   glfwSetErrorCallback(ReportGlfwError);  // before init, so its own failure is told too
   libraryUp = glfwInit() == GLFW_TRUE;
   return libraryUp;
+}
+
+bool wnd_glfw_init(std::string* why) {
+  std::string said;
+  keptError = &said;
+  const bool up = wnd_glfw_init();
+  keptError = nullptr;
+  if (why) *why = said;
+  return up;
 }
 
 void wnd_glfw_terminate() {

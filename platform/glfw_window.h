@@ -79,6 +79,9 @@ class GlfwWindow : public Window {
 // Start-up and tear-down of the windowing library itself.
 // From wnd_glfw_init on, every error the library raises is a line on standard error.
 bool wnd_glfw_init();                                  // false when there is no display
+// The same, but the start's own error is kept in *why (the library's words) instead of
+// being told, for a caller that tells the player itself; later errors are told as above.
+bool wnd_glfw_init(std::string* why);
 void wnd_glfw_terminate();                             // closes any window still open
 void wnd_glfw_wake();  // makes a waiting WaitEvents return; safe from any thread
 // Adds SDL-format gamepad mapping lines; false when GLFW refuses them.

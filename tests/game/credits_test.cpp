@@ -14,7 +14,9 @@ class CreditsTest : public MenuTest {
   }
 };
 
-TEST_F(CreditsTest, ShowsSixCentredLinesInAFramedBox) {
+// Six centred lines and the close hint in a framed box that is as tall as they are
+// (no half-empty box), centred on the screen, in landscape and in portrait.
+TEST_F(CreditsTest, ShowsSixCentredLinesAndTheCloseHintInABoxThatFitsThem) {
   struct Case {
     int width, height;
     float w, h;  // logical screen
@@ -23,19 +25,22 @@ TEST_F(CreditsTest, ShowsSixCentredLinesInAFramedBox) {
     Start(c.width, c.height);
     game()->f_creditsOpen = 1;
     driver->Frame();
-    const char* lines[] = {"A Game By", "Quonfrey", "zorblat.net", "Created using", "Corvid", "zorblat.net/corvid"};
-    const float offsets[] = {0, 20, 40, 80, 100, 120};  // a blank line after each address
-    ASSERT_EQ(game()->texts.size(), 6u) << c.width;     // the lists are hidden
-    for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const char* lines[] = {"A Game By", "Quonfrey", "zorblat.net", "Created using", "Corvid", "zorblat.net/corvid",
+                           "Tap or Esc: close"};
+    const float offsets[] = {0, 20, 40, 80, 100, 120, 160};  // a blank line after each address
+    ASSERT_EQ(game()->texts.size(), 7u);                      // the lists are hidden
+    const float top = game()->texts[0].y;
+    for (int i = 0; i < 7; ++i) {
       const MenuGame::TextCall& t = game()->texts[i];
       EXPECT_EQ(t.text, lines[i]);
       EXPECT_FLOAT_EQ(t.x, c.w / 2) << lines[i];
-      EXPECT_FLOAT_EQ(t.y, 0.24f * c.h + offsets[i]) << lines[i];
+      EXPECT_FLOAT_EQ(t.y, top + offsets[i]) << lines[i];
       EXPECT_EQ(t.alignX, 1) << lines[i];
       EXPECT_EQ(t.alignY, 0) << lines[i];
       // Every line fits inside the box's inner rectangle: glyph centres 10.5 apart.
       const float half = 0.5f * 10.5f * static_cast<float>(t.text.size());
-      EXPECT_LT(half, 0.38f * c.w) << lines[i] << " at " << c.width << "x" << c.height;
+      EXPECT_LT(half, 0.38f * c.w) << lines[i];
     }
 
     // Two rectangles after the menu's panel: the orange frame, then the dark inside.
@@ -44,16 +49,24 @@ TEST_F(CreditsTest, ShowsSixCentredLinesInAFramedBox) {
       if (game()->f_drawList[k + kRecordKind] == kKindRect) rects.push_back(k);
     }
     ASSERT_EQ(rects.size(), 3u);
-    const float frame[] = {0.1f * c.w, 0.2f * c.h, 0.8f * c.w, 0.6f * c.h, 255, 125, 0};
-    const float inside[] = {0.12f * c.w, 0.22f * c.h, 0.76f * c.w, 0.56f * c.h, 100, 0, 0};
-    const int fields[] = {kRecordX, kRecordY, kRecordA, kRecordB, kRecordRed, kRecordGreen, kRecordBlue};
-    for (int f = 0; f < 7; ++f) {
-      EXPECT_FLOAT_EQ(Field(rects[1], fields[f]), frame[f]) << "frame field " << fields[f];
-      EXPECT_FLOAT_EQ(Field(rects[2], fields[f]), inside[f]) << "inside field " << fields[f];
-    }
-    EXPECT_FLOAT_EQ(Field(rects[1], kRecordAlpha), 0.8f);
-    EXPECT_FLOAT_EQ(Field(rects[2], kRecordAlpha), 0.8f);
-    // The text is white at one and a half times the font's size.
+    const int frame = rects[1], inside = rects[2];
+    EXPECT_EQ(Field(frame, kRecordRed), 255);
+    EXPECT_EQ(Field(frame, kRecordGreen), 125);
+    EXPECT_EQ(Field(inside, kRecordRed), 100);
+    EXPECT_FLOAT_EQ(Field(frame, kRecordAlpha), 0.8f);
+    EXPECT_FLOAT_EQ(Field(inside, kRecordAlpha), 0.8f);
+    // The frame is round the inside, both centred across and down the screen.
+    EXPECT_LT(Field(frame, kRecordX), Field(inside, kRecordX));
+    EXPECT_LT(Field(frame, kRecordY), Field(inside, kRecordY));
+    EXPECT_FLOAT_EQ(Field(frame, kRecordX) + Field(frame, kRecordA) / 2, c.w / 2);
+    EXPECT_FLOAT_EQ(Field(inside, kRecordY) + Field(inside, kRecordB) / 2, c.h / 2);
+    // The text fills the inside but for a small margin above and below.
+    const float lineHeight = static_cast<float>(game()->f_imageInfo[ZapInfo(game()->f_fontSlot, kInfoHeight)]) * 1.5f;
+    const float textBottom = top + offsets[6] + lineHeight;
+    EXPECT_GT(top, Field(inside, kRecordY));
+    EXPECT_LT(textBottom, Field(inside, kRecordY) + Field(inside, kRecordB));
+    EXPECT_LE(Field(inside, kRecordB) - (textBottom - top), 24.5f);
+    // The lines are white at one and a half times the font's size.
     const int glyph = FindImage(kImageFont, 'Q' - 32);
     ASSERT_GE(glyph, 0);
     EXPECT_FLOAT_EQ(Field(glyph, kRecordA), 1.5f);

@@ -117,6 +117,9 @@ class PauseMenuTest : public OverlayTest {
   void CheckKeyCases();
   // The controls gear drawn at (x, y), by pointer and by fire.
   void CheckControlsGear(float x, float y);
+  // The button of this frame and choice, drawn at (x, y), opens its screen by pointer
+  // and by fire; going back finds the menu as it was.
+  void CheckScreenButton(int frame, int choice, float x, float y);
 
   std::vector<float> BlipRates() {
     std::vector<float> rates;
@@ -258,7 +261,8 @@ struct KeyCase {
 
 // The same in both layouts: the highlight goes to the nearest button the way the arrow
 // points, and up from resume to quit, the button listed first of two equally near;
-// down from resume to the controls gear below it (choice 2).
+// down from resume to the controls gear below it (choice 2), down from sound to the
+// sound settings below it (choice 3), which sit right of the gear.
 const KeyCase kKeyCases[] = {
     {0, {kKeyRight}, 1, 1, 0, 1, {1.2f}},
     {0, {kKeyLeft}, -1, 1, 0, 1, {0.8f}},
@@ -271,7 +275,7 @@ const KeyCase kKeyCases[] = {
     {1, {kKeyRight}, 1, 1, 0, 1, {}},
     {1, {kKeyUp}, 1, 1, 0, 1, {}},
     {1, {kKeyLeft}, 0, 1, 0, 1, {0.8f}},
-    {1, {kKeyDown}, 0, 1, 0, 1, {0.8f}},
+    {1, {kKeyDown}, 3, 1, 0, 1, {1.2f}},
     {1, {kKeySpace}, 1, 1, 0, 0, {1.0f}},
     {1, {kKeyLeft, kKeyEscape}, 0, 1, 0, 1, {0.8f}},  // the move uses the latch up
     {1, {kKeyRight, kKeyEscape}, 1, -1, 0, 1, {1.0f}},  // a step that leads nowhere leaves the latch free
@@ -282,13 +286,34 @@ const KeyCase kKeyCases[] = {
     {-1, {kKeySpace}, -1, -1, 1, 1, {0.5f}},
     {2, {kKeyUp}, 0, 1, 0, 1, {0.8f}},
     {2, {kKeyLeft}, -1, 1, 0, 1, {0.8f}},
-    {2, {kKeyRight}, 1, 1, 0, 1, {1.2f}},
+    {2, {kKeyRight}, 3, 1, 0, 1, {1.2f}},
     {2, {kKeyDown}, 2, 1, 0, 1, {}},
     {2, {kKeyEscape}, 2, -1, 0, 1, {1.0f}},
+    {3, {kKeyUp}, 1, 1, 0, 1, {1.2f}},
+    {3, {kKeyLeft}, 2, 1, 0, 1, {1.2f}},
+    {3, {kKeyRight}, 3, 1, 0, 1, {}},
+    {3, {kKeyDown}, 3, 1, 0, 1, {}},
+    {3, {kKeyEscape}, 3, -1, 0, 1, {1.0f}},
+};
+
+// Where the portrait layout's nearer side buttons lead elsewhere: between the sound
+// button and the note below it lies resume.
+const KeyCase kPortraitKeyCases[] = {
+    {1, {kKeyDown}, 0, 1, 0, 1, {0.8f}},
+    {3, {kKeyUp}, 0, 1, 0, 1, {0.8f}},
 };
 
 void PauseMenuTest::CheckKeyCases() {
+  std::vector<KeyCase> cases;
   for (const KeyCase& c : kKeyCases) {
+    bool replaced = false;
+    for (const KeyCase& p : kPortraitKeyCases) {
+      replaced = replaced || (game->f_landscape == 0 && p.choice == c.choice && p.keys == c.keys);
+    }
+    if (!replaced) cases.push_back(c);
+  }
+  if (game->f_landscape == 0) cases.insert(cases.end(), std::begin(kPortraitKeyCases), std::end(kPortraitKeyCases));
+  for (const KeyCase& c : cases) {
     std::string what = "choice " + std::to_string(c.choice) + " keys";
     for (int k : c.keys) what += " " + std::to_string(k);
     Open(c.choice);
@@ -364,7 +389,7 @@ TEST_F(PauseMenuTest, WithMusicTheSoundButtonCyclesAndShowsTheModeBadge) {
     driver.Update();
     EXPECT_EQ(SoundMode(), (press + 1) % 4);
     std::vector<DrawRecord> badges;
-    for (int frame = 7; frame <= 10; ++frame) {
+    for (int frame = kModeBadgeFrame0 + 1; frame <= kModeBadgeFrame0 + 3; ++frame) {
       for (const DrawRecord& r : Find(kImageIcons, frame)) badges.push_back(r);
     }
     if (expectedBadge[press] < 0) {
@@ -386,7 +411,7 @@ TEST_F(PauseMenuTest, WithoutMusicNoBadgeIsShown) {
   Open();
   game->f_settings[kSettingSound] = 2;
   driver.Update();
-  for (int frame = 7; frame <= 10; ++frame) EXPECT_TRUE(Find(kImageIcons, frame).empty()) << frame;
+  for (int frame = kModeBadgeFrame0 + 1; frame <= kModeBadgeFrame0 + 3; ++frame) EXPECT_TRUE(Find(kImageIcons, frame).empty()) << frame;
 }
 
 TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
@@ -406,13 +431,17 @@ TEST_F(PauseMenuTest, QuitEndsTheGameAndTheOverlayTakesOver) {
   EXPECT_EQ(game->f_mode, kModeBackToMenu);
 }
 
-void PauseMenuTest::CheckControlsGear(float x, float y) {
+void PauseMenuTest::CheckControlsGear(float x, float y) { CheckScreenButton(kControlsFrame, 2, x, y); }
+
+void PauseMenuTest::CheckScreenButton(int frame, int choice, float x, float y) {
+  const bool controls = frame == kControlsFrame;
+  auto open = [&] { return controls ? game->f_controlsScreen.open : game->f_settingsScreen.open; };
   for (bool byPointer : {true, false}) {
     SCOPED_TRACE(byPointer ? "pointer" : "fire");
-    Open(byPointer ? 0 : 2);
+    Open(byPointer ? 0 : choice);
     driver.Update();
     game->sfx.clear();
-    const std::vector<DrawRecord> gear = Find(kImageIcons, kControlsFrame);
+    const std::vector<DrawRecord> gear = Find(kImageIcons, frame);
     ASSERT_EQ(gear.size(), 1u);
     EXPECT_EQ(gear[0].x, x);
     EXPECT_EQ(gear[0].y, y);
@@ -422,21 +451,21 @@ void PauseMenuTest::CheckControlsGear(float x, float y) {
     } else {
       Keys({kKeySpace});
     }
-    EXPECT_TRUE(game->f_controlsScreen.open);
+    EXPECT_TRUE(open());
     EXPECT_EQ(BlipRates(), std::vector<float>{1.0f});
     EXPECT_EQ(game->f_paused, 1);
     EXPECT_EQ(game->f_pauseDir, 1);  // the menu does not start to close
 
-    // Back from the controls screen (its Esc) to the menu, still paused.
+    // Back from the screen (its Esc) to the menu, still paused.
     driver.Update();
     driver.KeyDown(kKeyEscape);
     driver.Update();
     driver.KeyUp(kKeyEscape);
-    EXPECT_FALSE(game->f_controlsScreen.open);
+    EXPECT_FALSE(open());
     driver.Update();
     EXPECT_EQ(game->f_paused, 1);
     EXPECT_EQ(game->f_pauseDir, 1);  // the same Esc did not close the menu too
-    EXPECT_EQ(Find(kImageIcons, kControlsFrame).size(), 1u);
+    EXPECT_EQ(Find(kImageIcons, frame).size(), 1u);
     game->sfx.clear();
   }
 }
@@ -447,5 +476,44 @@ void PauseMenuTest::CheckControlsGear(float x, float y) {
 TEST_F(PauseMenuTest, ControlsGearBelowResumeOpensTheControlsScreen) { CheckControlsGear(320, 304); }
 
 TEST_F(PortraitPauseMenuTest, ControlsGearBelowResumeOpensTheControlsScreen) { CheckControlsGear(172.5f, 336); }
+
+// The sound settings sit below the sound button, as far below the centre line as it
+// sits above.
+TEST_F(PauseMenuTest, NoteBelowSoundOpensTheSettingsScreen) { CheckScreenButton(kSettingsFrame, 3, 460, 304); }
+
+TEST_F(PortraitPauseMenuTest, NoteBelowSoundOpensTheSettingsScreen) { CheckScreenButton(kSettingsFrame, 3, 268, 336); }
+
+}  // namespace
+
+namespace {
+
+// "Paused" names the panel, on one line between the panel's top and the resume button.
+void ExpectPausedTitle(const std::vector<DrawRecord>& glyphs, const std::string& text, float panelTop, float resumeTop) {
+  ASSERT_FALSE(glyphs.empty());
+  for (const DrawRecord& g : glyphs) {
+    EXPECT_EQ(g.y, glyphs[0].y);
+    EXPECT_GT(g.y, panelTop);
+    EXPECT_LT(g.y, resumeTop);
+  }
+  EXPECT_EQ(text, "Paused");
+}
+
+TEST_F(PauseMenuTest, ThePanelSaysPaused) {
+  Open();
+  driver.Update();
+  const std::vector<DrawRecord> glyphs = Find(game->f_fontSlot);
+  ASSERT_FALSE(glyphs.empty());
+  const float y0 = static_cast<float>(game->f_pauseOffset);
+  ExpectPausedTitle(glyphs, TextAt(glyphs[0].y), y0 - 52, y0 - 32);
+}
+
+TEST_F(PortraitPauseMenuTest, ThePanelSaysPaused) {
+  Open();
+  driver.Update();
+  const std::vector<DrawRecord> glyphs = Find(game->f_fontSlot);
+  ASSERT_FALSE(glyphs.empty());
+  const float y0 = static_cast<float>(game->f_pauseOffset);
+  ExpectPausedTitle(glyphs, TextAt(glyphs[0].y), y0 - 80, y0 - 32);
+}
 
 }  // namespace

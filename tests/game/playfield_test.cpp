@@ -114,7 +114,7 @@ TEST_F(PlayTest, TankShowsHealthAboveAndBagsBelow) {
   Tank(50)[kTankBags] = 3;
   game->m_CLS2D(0, 0, 0, 1);
   game->m_DrawTank(50);
-  ASSERT_EQ(Records(), 2 + 3 + 5);
+  ASSERT_EQ(Records(), 2 + 3 + 1 + 5);
   const float healthAlpha[] = {1, 1, 0.25f};
   for (int j = 0; j < 3; ++j) {
     const int r = 2 + j;
@@ -126,12 +126,50 @@ TEST_F(PlayTest, TankShowsHealthAboveAndBagsBelow) {
     EXPECT_EQ(Drawn(r, kRecordFrame), kHealthPipFrame);
     EXPECT_FLOAT_EQ(Drawn(r, kRecordAlpha), healthAlpha[j]) << j;
   }
+  // The lost point is struck through by an opaque dark bar centred on its pip.
+  EXPECT_EQ(Drawn(5, kRecordKind), kKindRect);
+  EXPECT_EQ(Drawn(5, kRecordRed) + Drawn(5, kRecordGreen) + Drawn(5, kRecordBlue), 0);
+  EXPECT_EQ(Drawn(5, kRecordAlpha), 1);
+  EXPECT_EQ(Drawn(5, kRecordX) + Drawn(5, kRecordA) / 2, Drawn(4, kRecordX));
+  EXPECT_EQ(Drawn(5, kRecordY) + Drawn(5, kRecordB) / 2, Drawn(4, kRecordY));
   for (int j = 0; j < 5; ++j) {
-    const int r = 5 + j;
+    const int r = 6 + j;
     EXPECT_EQ(Drawn(r, kRecordX), 200 - 36 + 12 * (j + 1));
     EXPECT_EQ(Drawn(r, kRecordY), 100 + 16);
     EXPECT_EQ(Drawn(r, kRecordFrame), j < 3 ? kBagPipFrame : kEmptyPipFrame) << j;
     EXPECT_FLOAT_EQ(Drawn(r, kRecordAlpha), 0.5f);
+  }
+}
+
+// The player's tank carries a white mark on a black edge straight above it, clear of
+// its health pips; a computer tank of any kind, drawn in the same frame, carries none.
+TEST_F(PlayTest, OnlyThePlayersTankCarriesTheMark) {
+  LandPlayer(320, 300);
+  PutTank(20, 2, 100, 200);
+  PutTank(21, 3, 200, 200);
+  PutTank(22, 4, 500, 200);
+  driver.Frame();
+  const float tankXs[] = {320, 100, 200, 500};
+  const float tankYs[] = {300, 200, 200, 200};
+  for (int t = 0; t < 4; ++t) {
+    int white = 0, black = 0;
+    for (int r = 0; r < Records(); ++r) {
+      if (Drawn(r, kRecordKind) != kKindRect) continue;
+      const float midX = Drawn(r, kRecordX) + Drawn(r, kRecordA) / 2;
+      const float bottom = Drawn(r, kRecordY) + Drawn(r, kRecordB);
+      // Over the tank: centred on it, ending above its health pips (22 px up).
+      if (midX != tankXs[t] || bottom > tankYs[t] - 22 || bottom < tankYs[t] - 40) continue;
+      const float light = Drawn(r, kRecordRed) + Drawn(r, kRecordGreen) + Drawn(r, kRecordBlue);
+      if (Drawn(r, kRecordAlpha) == 1 && light == 3 * 255) ++white;
+      if (Drawn(r, kRecordAlpha) == 1 && light == 0) ++black;
+    }
+    SCOPED_TRACE("tank " + std::to_string(t));
+    if (t == 0) {
+      EXPECT_GE(white, 1);
+      EXPECT_GE(black, 1);
+    } else {
+      EXPECT_EQ(white + black, 0);
+    }
   }
 }
 

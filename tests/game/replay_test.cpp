@@ -20,6 +20,7 @@
 #include "framework/replay_writer.h"
 #include "game/key_bindings.h"
 #include "host/controls_store.h"
+#include "host/settings_store.h"
 #include "host/replay_player.h"
 #include "host/replay_tap.h"
 #include "runtime/errors.h"
@@ -40,6 +41,18 @@ std::optional<std::string> ControlsFile() {
 void PutControlsFile(const std::optional<std::string>& text) {
   std::filesystem::remove(kControlsFileName);
   if (text) std::ofstream(kControlsFileName, std::ios::binary) << *text;
+}
+
+// settings.conf in the working directory, the same way.
+std::optional<std::string> SettingsFile() {
+  std::ifstream in(kSettingsFileName, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutSettingsFile(const std::optional<std::string>& text) {
+  std::filesystem::remove(kSettingsFileName);
+  if (text) std::ofstream(kSettingsFileName, std::ios::binary) << *text;
 }
 
 // The bot's hands with its throw key moved from Space to F.
@@ -312,6 +325,34 @@ TEST_F(ReplayTest, AGameOnRemappedKeysPlaysBackOnTheControlsItWasRecordedWith) {
   ExpectSamePlaybackWhateverTheControlsFile(bytes, score, updates);
 
   PutControlsFile(std::nullopt);
+  const PlaybackResult without = PlayHeadless(WithSettings(bytes, "music=0\n"));
+  EXPECT_EQ(without.status, kReplayDiffered) << without.report;
+}
+
+// Recorded with the effects at 40 %: the replay keeps settings.conf's text, so the game
+// plays back at 40 % whatever the file says where it plays, and leaves that file alone;
+// without the text it plays at full volume, which the state hash catches.
+TEST_F(ReplayTest, AGamePlaysBackWithTheSettingsItWasRecordedWith) {
+  const std::string recorded = "effects_volume = 40\n";
+  PutSettingsFile(recorded);
+  int score = -1;
+  const std::vector<uint8_t> bytes = RecordBotGame(400, &score);
+  ReplayHeader header;
+  header.settings = SettingsOf(bytes);
+  EXPECT_EQ(header.Setting(kReplaySettingsFileSetting), recorded);
+
+  const std::optional<std::string> files[] = {std::nullopt, std::string("effects_volume = 100\n"),
+                                              std::string("music_volume = 0\neffects_volume = 0\n")};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file ? *file : "no settings.conf");
+    PutSettingsFile(file);
+    const PlaybackResult played = PlayHeadless(bytes);
+    EXPECT_EQ(played.status, kReplayMatched) << played.report;
+    EXPECT_EQ(played.report.rfind("final score " + std::to_string(score) + ", state hash ", 0), 0u) << played.report;
+    EXPECT_EQ(SettingsFile(), file);
+  }
+
+  PutSettingsFile(std::nullopt);
   const PlaybackResult without = PlayHeadless(WithSettings(bytes, "music=0\n"));
   EXPECT_EQ(without.status, kReplayDiffered) << without.report;
 }

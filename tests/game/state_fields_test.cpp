@@ -96,10 +96,22 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
     ZAP_BOARD_FIELDS(SPAN)
     ExpectCovered<ZapBoard>("ZapBoard", spans, 0);
   }
+  {
+    const PlayerSettings& owner = game->f_playerSettings;
+    std::vector<Span> spans;
+    ZAP_PLAYER_SETTINGS_FIELDS(SPAN)
+    ExpectCovered<PlayerSettings>("PlayerSettings", spans, 0);
+  }
+  {
+    const SettingsScreen& owner = game->f_settingsScreen;
+    std::vector<Span> spans;
+    ZAP_SETTINGS_SCREEN_FIELDS(SPAN)
+    ExpectCovered<SettingsScreen>("SettingsScreen", spans, 0);
+  }
   // On a 64-bit build: the game object's padding between its listed fields. A field
   // the list leaves out, or a new one put where padding was, changes it.
   if (sizeof(void*) == 8) {
-    EXPECT_EQ(padding, 12u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
+    EXPECT_EQ(padding, 16u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
   }
 }
 
@@ -109,7 +121,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
 // 64-bit build a new field almost always moves it: list the field, then update this.
 TEST(StateList, TheGameObjectHasTheSizeTheListWasCheckedAt) {
   if (sizeof(void*) != 8) GTEST_SKIP() << "sizes are kept for 64-bit builds";
-  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 928u)
+  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 952u)
       << "the game object changed size: list any new field in game/state_fields.h, then update this number";
 }
 
@@ -189,6 +201,8 @@ class StateHashTest : public CreatedGameTest {
   void ExpectMoves(const std::string& name, KeyBindings& value) { ZAP_KEY_BINDINGS_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, ControlsScreen& value) { ZAP_CONTROLS_SCREEN_FIELDS(MOVES) }
   void ExpectMoves(const std::string& name, ZapBoard& value) { ZAP_BOARD_FIELDS(MOVES) }
+  void ExpectMoves(const std::string& name, PlayerSettings& value) { ZAP_PLAYER_SETTINGS_FIELDS(MOVES) }
+  void ExpectMoves(const std::string& name, SettingsScreen& value) { ZAP_SETTINGS_SCREEN_FIELDS(MOVES) }
 #undef MOVES
 
   int dummy = 0;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,25 +21,23 @@ namespace {
 
 const char* const kGame = ZORBLAT_BINARY_DIR "/zorblat";
 
-// The game running in a temporary working directory, its standard output and error each
-// in a pipe.
+// The game running in a temporary working directory, its standard output and error in pipes.
 class GameProcess {
  public:
   // environment: "NAME=value" to set, "NAME" alone to remove.
   explicit GameProcess(std::vector<std::string> environment) {
     int out[2], err[2];
     if (pipe(out) != 0) return;
-    if (pipe(err) != 0) {
-      close(out[0]);
-      close(out[1]);
-      return;
-    }
+    if (pipe(err) != 0) return;
     std::fflush(stdout);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
       dup2(err[1], STDERR_FILENO);
-      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+      close(out[0]);
+      close(out[1]);
+      close(err[0]);
+      close(err[1]);
       for (const std::string& entry : environment) {
         size_t eq = entry.find('=');
         if (eq == std::string::npos) {
@@ -79,7 +78,7 @@ class GameProcess {
     return -1;
   }
 
-  // Everything the game wrote on standard output, and on standard error; call after it ended.
+  // Everything the game wrote on standard output, or error; call after it ended.
   std::string Output() { return ReadAll(output_); }
   std::string Errors() { return ReadAll(errors_); }
 
@@ -94,8 +93,7 @@ class GameProcess {
 
   static constexpr int kRunning = -2;
   pid_t pid_ = -1;
-  int output_ = -1;
-  int errors_ = -1;
+  int output_ = -1, errors_ = -1;
   int status_ = kRunning;
 };
 
@@ -112,14 +110,17 @@ unsigned long WaitForWindow(X11Client& x, const char* title, double seconds) {
   return 0;
 }
 
-TEST(GameProcess, WithoutADisplayStartUpFailsWithStatus255) {
+// One line on standard error tells the player what to do; nothing on standard output.
+TEST(GameProcess, WithoutADisplayStartUpSaysSoOnceAndEndsWithStatus1) {
   ASSERT_EQ(access(kGame, X_OK), 0) << "build the zorblat target first";
   TempWorkingDir dir;
   GameProcess game({"DISPLAY", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"});
-  EXPECT_EQ(game.Wait(20), 255);
-  const std::string errors = game.Errors();
-  EXPECT_NE(errors.find("glfwInit failed\n"), std::string::npos) << errors;
+  EXPECT_EQ(game.Wait(20), 1);
   EXPECT_EQ(game.Output(), "");
+  const std::string said = game.Errors();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("zorblat: no display could be opened (", 0), 0u) << said;
+  EXPECT_NE(said.find("; start the game from a graphical desktop, or set DISPLAY\n"), std::string::npos) << said;
 }
 
 TEST(GameProcess, OpensACentredWindowAndEndsWithStatus0WhenItIsClosed) {

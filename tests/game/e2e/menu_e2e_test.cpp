@@ -82,7 +82,7 @@ TEST(MenuEndToEnd, CreditsBoxAndSwitches) {
   EXPECT_GE(frame.r, 204);
   EXPECT_LE(frame.b, 51);
   EXPECT_GE(frame.g, 100);
-  const Rgb inside = credits.At(100, 370);
+  const Rgb inside = credits.At(100, 300);
   EXPECT_GE(inside.r, 80);
   EXPECT_LE(inside.g, 51);
   EXPECT_LE(inside.b, 51);
