@@ -6,9 +6,26 @@
 #include <cstdint>
 #include <string>
 
+// A game built with AddressSanitizer reserves terabytes of address space for its shadow
+// memory and cannot start under an address-space limit. The sanitized build makes this
+// server and the game beside it the same way, so a sanitized server sets none.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORBLAT_SCORES_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORBLAT_SCORES_SANITIZED 1
+#endif
+#ifdef ZORBLAT_SCORES_SANITIZED
+constexpr int64_t kVerifyAddressSpaceBytes = 0;
+#else
+constexpr int64_t kVerifyAddressSpaceBytes = int64_t(2) << 30;
+#endif
+
 struct ReplayCheckLimits {
   int cpuSeconds = 120;
-  int64_t addressSpaceBytes = int64_t(2) << 30;  // 0: none (a sanitized game's shadow memory needs more)
+  int64_t addressSpaceBytes = kVerifyAddressSpaceBytes;  // 0: none
   int64_t fileSizeBytes = int64_t(16) << 20;  // what the game may write (it writes nothing here)
   int wallSeconds = 180;
 };

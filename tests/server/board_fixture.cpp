@@ -8,7 +8,6 @@
 
 #include "pg_cluster.h"
 #include "run_token.h"
-#include "support/sanitized_build.h"
 #include "utc_day.h"
 
 int64_t UtcMs(int year, int month, int day, int hour, int minute) {
@@ -30,9 +29,6 @@ ReplayCheckSetup RealGame() {
   ReplayCheckSetup check;
   check.game = ZORBLAT_GAME;
   check.gameData = ZORBLAT_DATA_DIR;
-  // A game built with AddressSanitizer reserves terabytes of address space for its
-  // shadow memory and cannot start under the usual limit.
-  if (kSanitizedSlowdown > 1) check.limits.addressSpaceBytes = 0;
   return check;
 }
 
