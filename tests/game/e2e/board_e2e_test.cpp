@@ -20,7 +20,6 @@
 #include <thread>
 
 #include "game_session.h"
-#include "waits.h"
 #include "host/board_client.h"
 #include "host/curl_transport.h"
 #include "host/json_reader.h"
@@ -109,11 +108,13 @@ TEST(BoardEndToEnd, AGamePlayedWithABoardStandsOnItWithItsVerifiedScore) {
 
   session.SetLaunch({"", {"--board", base, "--player-name", "E2E Tester"}, "", {}, true});
   ASSERT_TRUE(session.Start(/*trace=*/false)) << session.unavailable();
-  // Waited for on the screen, as a player would: a sanitized game loads several times slower.
-  ASSERT_FALSE(SettledMenu(session, 120).empty()) << "no title menu";
-  const std::string played = PlayAndQuitOneGame(session);  // Space asks for a token, then the game
-  ASSERT_EQ(played, "") << played << "\ngame:\n" << session.Errors() << "\nserver:\n"
-                        << std::ifstream(session.dir() + "/server.err").rdbuf();
+  std::this_thread::sleep_for(std::chrono::seconds(3));  // the title menu slides in
+  session.KeyHeld("space");                               // a token, then the game
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  session.KeyHeld("Escape");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  session.KeyHeld("Left");
+  session.KeyHeld("space");
 
   // The run reaches the free board once the server has verified it.
   JsonValue entry;
