@@ -91,6 +91,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   ZapBoard f_board;  // the world board: the token, the run sent, the World board screen
   PlayerSettings f_playerSettings;  // volumes, from settings.conf
   SettingsScreen f_settingsScreen;  // the screen that changes them, over the menu or the pause menu
+  // The title menu's mark of the game just filed: its place in the best list (0: none)
+  // and the menu updates it still shows for.
+  int f_newEntryPlace = 0, f_newEntryUpdates = 0;
 
   // Creates the music player and every array, zeroed.
   rt_ZAP_MyApp();

@@ -2,8 +2,11 @@
 // and the badges box, a grid of every badge icon with the earned ones lit. Nothing in
 // the game starts a pop-up or opens the box, so in play neither records anything.
 // Relies on the draw list, bitmap text and the badge icon sheet.
+#include <algorithm>
+
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/readable_text.h"
 
 namespace {
 
@@ -40,7 +43,7 @@ int rt_ZAP_MyApp::m_ShowBadges() {
     m_Alpha(alpha);
     m_SetSize(kIconScale);
     m_DrawImg(kImageBadges, x + kPopupHeight / 2, y + kPopupHeight / 2, static_cast<float>(id % kBadgeIcons));
-    m_SetSize(1);
+    m_SetSize(std::max(1.0f, ZapLeastTextSize(f_scaleX)));
     m_Text(x + kPopupHeight, y + kPopupHeight / 2, m_BadgeName(id), 0, 0.5f);
     // A pop-up lives its time out, then frees its slot.
     f_popupAge[slot] = age + 1 < kPopupLife ? age + 1 : 0;

@@ -129,4 +129,5 @@ constexpr int kScoreTables = 3;
 constexpr int kScoreListLength = 10;
 constexpr int kRecentScoresOffset = 30;
 constexpr int kMenuScoreTable = 2;      // the only table the game shows and fills
+constexpr int kNewEntryUpdates = 360;   // the menu marks a filed score for 6 s
 constexpr int kSfxChannels = 33;        // f_sfxChannels

@@ -7,6 +7,7 @@
 #include "game/app.h"
 #include "game/globals.h"
 #include "game/play_numbers.h"
+#include "game/readable_text.h"
 
 using play::Record;
 using play::kKindPlayer;
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kItemGap = "   ";
 constexpr float kHintBottomGap = 40;  // the hint's last line sits this far above the bottom
-constexpr float kBackingAlpha = 0.55f;
 
 }  // namespace
 
@@ -110,8 +110,9 @@ void ZapControlsHintUpdate(rt_ZAP_MyApp* game) {
   if (alpha <= 0 || game->f_paused != 0 || game->f_gameOver != 0) return;
 
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
-  const float cw = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]);
-  const float ch = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoHeight)]);
+  const float size = std::max(1.0f, ZapLeastTextSize(game->f_scaleX));
+  const float cw = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]) * size;
+  const float ch = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoHeight)]) * size;
   const int maxChars = cw > 0 ? static_cast<int>((w - 16) / cw) : 1;
   const std::vector<std::string> lines =
       WrapHintItems(ControlsHintItems(ZapGamepadPresent(), game->f_keyBindings), maxChars);
@@ -119,9 +120,10 @@ void ZapControlsHintUpdate(rt_ZAP_MyApp* game) {
   const float top = h - kHintBottomGap - step * static_cast<float>(lines.size());
 
   game->m_ResetDraw();
-  game->m_SetCol(0, 0, 0, kBackingAlpha * alpha);
+  game->m_SetCol(0, 0, 0, kTextBandAlpha * alpha);
   game->m_Rect(0, top - 4, w, step * static_cast<float>(lines.size()) + 6);
-  game->m_SetCol(255, 255, 255, alpha);
+  game->m_SetCol(kHintColour.red, kHintColour.green, kHintColour.blue, alpha);
+  game->m_SetSize(size);
   for (size_t i = 0; i < lines.size(); ++i) {
     game->m_Text(w / 2, top + step * (static_cast<float>(i) + 0.5f), String(lines[i].c_str()), 1, 1);
   }

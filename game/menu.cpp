@@ -13,6 +13,8 @@
 #include "game/settings_screen.h"
 #include "game/globals.h"
 #include "game/menu_layout.h"
+#include "game/ranking.h"
+#include "game/readable_text.h"
 #include "game/title_layout.h"
 #include "game/world_board.h"
 
@@ -25,18 +27,23 @@ constexpr int kPlayFrame = 1, kPlayHighlightFrame = 15;  // kImageButtons
 constexpr int kActionKeys[] = {kPlayKeyFire,     kPlayKeyAction2,  kPlayKeyAction3,  kPlayKeyAction4,
                                kPlayKeyCabinetU, kPlayKeyCabinetI, kPlayKeyCabinetO, kPlayKeyCabinetL};
 
-constexpr int kListRowWidth = 11;  // a list row: the score right-aligned in this many characters
 
 // Frames of the backdrop image's three layers.
 constexpr int kSkyFrame = 0, kMiddleFrame = 2, kGroundFrame = 1;
-constexpr float kPanelAlpha = 0.4f;         // the score panel's darkening
 constexpr float kPlayHighlightAlpha = 0.75f;
 
-// One list: its heading, then one row per score from `first` on, each after a line break.
-String ScoreList(rt_ZAP_MyApp* game, const char* heading, const char* single, int first) {
-  String text = game->f_rows == 1 ? String(single) : String(heading) + String(game->f_rows);
+// One list: its heading, then one row per score from `first` on, each after a line
+// break. A best list's 0 is an empty row (a score must beat an entry to be filed, so no
+// game leaves a 0 there): it shows "-". The row `marked` (0-based; -1 none) starts
+// with ">" so the new entry shows by shape as well as by its highlight.
+String ScoreList(rt_ZAP_MyApp* game, const String& heading, int first, bool best, int marked) {
+  String text = heading;
   for (int r = 0; r < game->f_rows; ++r) {
-    text = text + String("\\n") + game->m_rstr(game->f_scores[first + r], kListRowWidth, String(" "));
+    const int score = game->f_scores[first + r];
+    String row = best && score == 0 ? game->m_rstr(0, kTitleListChars, String(" ")).Slice(0, kTitleListChars - 1) + String("-")
+                                    : game->m_rstr(score, kTitleListChars, String(" "));
+    if (r == marked) row = String(">") + row.Slice(1);
+    text = text + String("\\n") + row;
   }
   return text;
 }
@@ -92,21 +99,43 @@ void SoundSwitch(rt_ZAP_MyApp* game, const TitleLayout& layout, float s) {
 }
 
 // Best and recent scores of the table in use, hidden while a box is open; as many rows
-// as the layout found room for.
+// as the layout found room for. For a while after a game the menu marks its entry and
+// names its place in the best list's heading.
 void ScoreLists(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
-  game->m_SetCol(255, 200, 100, 1);
-  game->m_SetSize(kTitleListSize);
   game->f_rowHeight = layout.rowHeight;
   game->f_rows = layout.rows;
+  const bool marking = game->f_newEntryUpdates > 0;
+  if (marking && game->f_mode == kModeMenu && !boxOpen) --game->f_newEntryUpdates;
+  const int place = marking ? game->f_newEntryPlace : 0;
   const int best = kScoreListLength * (game->f_scoreTable - 1);
   const int recent = best + kRecentScoresOffset;
   const float listX = layout.listX + layout.panelSlide * s;
-  const String bestText = ScoreList(game, "Top ", "Highscore", best);
-  if (!boxOpen) game->m_Text(listX, layout.bestY, bestText, 0, 0);
-  game->m_SetCol(200, 255, 100, 1);
-  game->m_SetSize(kTitleListSize);
-  const String recentText = ScoreList(game, "Last ", "Last", recent);
-  if (!boxOpen) game->m_Text(listX, layout.recentY, recentText, 0, 0);
+  const float recentX = listX + (layout.recentX - layout.listX);
+  const bool one = game->f_rows == 1;
+  const String bestHeading = place > 0   ? String("New: ") + ZapPlaceText(place)
+                             : one       ? String("Highscore")
+                                         : String("Top ") + String(game->f_rows);
+  const String recentHeading = one ? String("Last") : String("Last ") + String(game->f_rows);
+  const String bestText = ScoreList(game, bestHeading, best, true, place - 1);
+  const String recentText = ScoreList(game, recentHeading, recent, false, marking ? 0 : -1);
+  if (boxOpen) return;
+  // The marked rows on a light band, under their text.
+  const float rowTop = static_cast<float>(layout.rowHeight);
+  game->m_ResetDraw();
+  game->m_SetCol(kNewEntryColour.red, kNewEntryColour.green, kNewEntryColour.blue, kNewEntryBandAlpha);
+  const float bandWidth = layout.listWidth;
+  const float bandLeft = -layout.charWidth / 2;
+  if (place > 0 && place <= game->f_rows) {
+    game->m_Rect(listX + bandLeft, layout.bestY + rowTop * static_cast<float>(place), bandWidth, rowTop);
+  }
+  if (marking) game->m_Rect(recentX + bandLeft, layout.recentY + rowTop, bandWidth, rowTop);
+  game->m_ResetDraw();
+  game->m_SetCol(kBestListColour.red, kBestListColour.green, kBestListColour.blue, 1);
+  game->m_SetSize(layout.listSize);
+  game->m_Text(listX, layout.bestY, bestText, 0, 0);
+  game->m_SetCol(kRecentListColour.red, kRecentListColour.green, kRecentListColour.blue, 1);
+  game->m_SetSize(layout.listSize);
+  game->m_Text(recentX, layout.recentY, recentText, 0, 0);
 }
 
 // The play button, with its highlight over it.
@@ -210,16 +239,16 @@ int rt_ZAP_MyApp::m_Menu() {
   m_CLS2D(0, 0, 80, 1);
   if (f_menuSlide < 0) f_menuSlide += 1;
   const float s = static_cast<float>(f_menuSlide);
-  f_panelWidth = kTitlePanelWidth;
   const TitleLayout layout = ZapTitleLayout(this, w, h);
+  f_panelWidth = layout.panelWidth;
 
   DrawBackdrop(this, layout, s);
   m_SetSize(layout.logo.size);
   m_DrawImg(kImageTitleLogo, SlidX(layout.logo, s), SlidY(layout.logo, s), 0);
 
   // Score panel down the right side.
-  m_SetCol(0, 0, 0, kPanelAlpha);
-  m_Rect(layout.panelX + layout.panelSlide * s, 0, kTitlePanelWidth, h);
+  m_SetCol(0, 0, 0, kScorePanelAlpha);
+  m_Rect(layout.panelX + layout.panelSlide * s, 0, layout.panelWidth, h);
 
   SoundSwitch(this, layout, s);
   ScoreLists(this, layout, s, boxOpen);

@@ -4,8 +4,11 @@
 // back closes the menu. Every key action uses up the key latch, so a held key acts
 // once. The buttons are one table; a new button is a row there. Relies on the draw
 // list, screen buttons, logical keys and sound effects.
+#include <algorithm>
+
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/readable_text.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ struct Layout {
 };
 constexpr Layout kLandscape = {128, -64, 56, 140, -52, 104, 140, -64, -46};
 constexpr Layout kPortrait = {96, -92, 84, 128, -80, 160, 96, -96, -56};
-constexpr float kTitleSize = 1;
+constexpr float kTitleSize = 1;  // the design's; larger where the window needs it
 constexpr float kStripHeight = 8;
 constexpr float kButtonSize = 2, kHighlightSize = 2.5f, kBadgeSize = 1.5f;  // draw sizes
 constexpr float kBadgeOffsetX = 20;  // the mode badge's centre right of the sound button's
@@ -122,13 +125,13 @@ void DrawPanel(rt_ZAP_MyApp& g, float cx) {
   g.m_ResetDraw();
   g.m_SetCol(255, 255, 10, 0.6f);
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.topStripY, 2 * l.stripHalfWidth, kStripHeight);
-  g.m_SetCol(255, 150, 10, 0.7f);
+  g.m_SetCol(kPausePanelColour.red, kPausePanelColour.green, kPausePanelColour.blue, kPausePanelAlpha);
   g.m_Rect(cx - l.panelHalfWidth, y0 + l.panelTopY, 2 * l.panelHalfWidth, l.panelHeight);
   g.m_SetCol(10, 150, 255, 0.6f);
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.bottomStripY, 2 * l.stripHalfWidth, kStripHeight);
   // Says what the panel is; dark on the orange panel to stand out from it.
-  g.m_SetSize(kTitleSize);
-  g.m_SetCol(20, 20, 60, 1);
+  g.m_SetSize(std::max(kTitleSize, ZapLeastTextSize(g.f_scaleX)));
+  g.m_SetCol(kPausedTitleColour.red, kPausedTitleColour.green, kPausedTitleColour.blue, 1);
   g.m_Text(cx, y0 + l.titleY, String("Paused"), 1, 1);
   g.m_ResetDraw();
 }

@@ -1,15 +1,18 @@
 // The failed-save bar. One game runs per process, so its countdown is file state.
 #include "game/save_notice.h"
 
+#include <algorithm>
+
 #include "game/app.h"
 #include "game/globals.h"
+#include "game/readable_text.h"
 
 namespace {
 
 int updatesLeft = 0;
 
 constexpr float kBarHeight = 28;
-constexpr float kTextSize = 1.0f;
+constexpr float kTextSize = 1.0f;  // the design's; larger where the window needs it
 
 }  // namespace
 
@@ -24,7 +27,7 @@ void ZapShowSaveNotice(rt_ZAP_MyApp* game) {
   game->m_SetCol(200, 0, 0, 0.9f);
   game->m_Rect(0, 0, rt_ZAP_jscrw, kBarHeight);
   game->m_SetCol(255, 255, 255, 1);
-  game->m_SetSize(kTextSize);
+  game->m_SetSize(std::max(kTextSize, ZapLeastTextSize(game->f_scaleX)));
   game->m_Text(rt_ZAP_jscrw * 0.5f, kBarHeight * 0.5f, String("Could not save the game"), 1, 1);
   game->m_ResetDraw();
 }

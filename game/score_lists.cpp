@@ -31,6 +31,9 @@ int rt_ZAP_MyApp::m_LoadMenu() {
 
   // Every finished game is the newest recent score, whatever it was.
   InsertAt(f_scores, best + kRecentScoresOffset, kScoreListLength, score);
+  // The menu marks where it went for a while.
+  f_newEntryPlace = rank + 1;
+  f_newEntryUpdates = kNewEntryUpdates;
   m_Save();
   return 0;
 }

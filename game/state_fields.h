@@ -18,7 +18,8 @@
   X(f_playerX) X(f_playerY) X(f_moveTargetX) X(f_moveTargetY) X(f_markerPulse) X(f_bags) X(f_tanks)             \
   X(f_tankState) X(f_playerSlot) X(f_enemyCount) X(f_playerFound) X(f_aimX) X(f_aimY) X(f_spawnTimer)           \
   X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_controlsHint)        \
-  X(f_keyBindings) X(f_controlsScreen) X(f_board) X(f_playerSettings) X(f_settingsScreen)
+  X(f_keyBindings) X(f_controlsScreen) X(f_board) X(f_playerSettings) X(f_settingsScreen) X(f_newEntryPlace)    \
+  X(f_newEntryUpdates)
 
 // Fields of the game that are not its state: what the machine's data folder lacked and
 // where it is, shown over the frame at render and steering nothing the game does. They

@@ -10,6 +10,7 @@
 #include "game/app.h"
 #include "game/constants.h"
 #include "game/globals.h"
+#include "game/readable_text.h"
 #include "game/title_layout.h"
 #include "host/app_device.h"
 #include "host/board_client.h"
@@ -25,7 +26,6 @@ constexpr int kRowOnOff = 0, kRowDaily = 1, kRowBack = 2, kRows = 3;
 // when no action holds them.
 constexpr int kOpenerKey = 'B';
 constexpr int kOpenerPadButton = 3;
-constexpr float kEntrySize = 1.5f;   // draw size of the menu's text entries
 constexpr float kButtonHeight = 22;  // the screen's rows of buttons, apart
 constexpr float kPad = 6;
 // The font's first and last characters (game/text.cpp).
@@ -38,6 +38,9 @@ float CharHeight(const rt_ZAP_MyApp* g) {
   const int h = g->f_imageInfo[ZapInfo(g->f_fontSlot, kInfoHeight)];
   return h > 0 ? static_cast<float>(h) : 10.0f;
 }
+
+// The draw size of the plain lines: the design's 1, or larger where the window needs it.
+float BodySize(const rt_ZAP_MyApp* g) { return std::max(1.0f, ZapLeastTextSize(g->f_scaleX)); }
 
 void Text(rt_ZAP_MyApp* g, float x, float y, const std::string& text, float alignX) {
   g->m_Text(x, y, String(ZapBoardShownName(text).c_str()), alignX, 1);
@@ -250,7 +253,6 @@ bool ZapBoardBusy(const rt_ZAP_MyApp* g) { return g->f_board.waiting != 0; }
 void ZapBoardMenu(rt_ZAP_MyApp* g, const TitleLayout& layout, float slide, bool boxOpen) {
   ZapBoard& b = g->f_board;
   SubmissionAnswered(g);
-  const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
   if (b.waiting != 0) WaitForToken(g);
   // Hidden, like the score lists, while a box is open.
   if (boxOpen) {
@@ -259,16 +261,15 @@ void ZapBoardMenu(rt_ZAP_MyApp* g, const TitleLayout& layout, float slide, bool 
   }
   const bool live = b.waiting == 0 && g->f_mode == kModeMenu;
   // Daily just below the play button, when the board is on.
-  const float playHalf = static_cast<float>(g->f_imageInfo[ZapInfo(kImageButtons, kInfoHeight)]) * g->f_hdScale *
-                         layout.play.size / 2;
-  const float dailyY = std::min(SlidY(layout.play, slide) + playHalf + 14, h - 44);
-  if (Settings().Usable() && TextButton(g, SlidX(layout.play, slide), dailyY, "Daily", kEntrySize, false, live)) {
+  if (Settings().Usable() &&
+      TextButton(g, SlidX(layout.play, slide), layout.dailyY + layout.play.slideY * slide, "Daily", kDailyEntrySize, false, live)) {
     g->m_PlaySFX(kSoundConfirm, 1, 1, 0);
     ZapBoardStart(g, true);
   }
-  // The World board entry, bottom left; B or the pad's Y opens it too.
-  const float entryY = h - 16;
-  bool open = TextButton(g, 80, entryY, "World board", 1, false, live);
+  // The World board entry, by the foot of the column; B or the pad's Y opens it too.
+  const TitleBox& entry = layout.board;
+  bool open = TextButton(g, entry.left + entry.width / 2, entry.top + entry.height / 2, "World board", layout.boardSize,
+                         false, live);
   const bool key = g->f_keyBindings.ActionOfKey(kOpenerKey) < 0 && rt_input_KeyHit(kOpenerKey) > 0;
   const bool pad = g->f_keyBindings.ActionOfPadButton(kOpenerPadButton) < 0 &&
                    rt_input_KeyHit(kKeyCodeJoy0 + kOpenerPadButton) > 0;
@@ -286,8 +287,8 @@ void ZapBoardMenu(rt_ZAP_MyApp* g, const TitleLayout& layout, float slide, bool 
   if (!b.line.empty()) {
     g->m_ResetDraw();
     g->m_SetCol(255, 255, 100, 1);
-    g->m_SetSize(1);
-    Text(g, (w - kTitlePanelWidth) / 2, entryY - 20, b.line, 1);
+    g->m_SetSize(layout.boardSize);
+    Text(g, layout.panelX / 2, layout.lineY, b.line, 1);
     g->m_ResetDraw();
   }
   if (b.waiting != 0) DrawConnecting(g);
@@ -298,7 +299,8 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
   ListsAnswered(g);
   const BoardSettings settings = Settings();
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
-  const float line = CharHeight(g) + 3;
+  const float body = BodySize(g);
+  const float line = CharHeight(g) * body + 3;
   g->m_CLS2D(0, 0, 80, 1);
   g->m_ResetDraw();
   g->m_SetCol(255, 200, 100, 1);
@@ -306,7 +308,7 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
   Text(g, w / 2, 20, "World board", 1);
 
   // What is sent where, plainly.
-  g->m_SetSize(1);
+  g->m_SetSize(body);
   g->m_SetCol(255, 255, 255, 1);
   float y = 44;
   Text(g, w / 2, y, "Address: " + (settings.url.empty() ? std::string("none (start with --board URL)") : settings.url), 1);
@@ -321,8 +323,8 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
   int pressed = -1;
   for (int r = 0; r < kRows; ++r) {
     const bool shown = r != kRowDaily || settings.Usable();
-    if (shown && TextButton(g, w / 2, y, labels[r], 1, b.row == r, true)) pressed = r;
-    y += kButtonHeight + 4;
+    if (shown && TextButton(g, w / 2, y, labels[r], body, b.row == r, true)) pressed = r;
+    y += std::max(kButtonHeight, CharHeight(g) * body + kPad) + 4;
   }
 
   // The two lists, side by side.
@@ -331,6 +333,7 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
     const float x = w * (l == kDailyList ? 0.27f : 0.73f);
     float ly = y + 6;
     g->m_SetCol(200, 255, 100, 1);
+    g->m_SetSize(body);
     Text(g, x, ly, headings[l], 1);
     ly += line;
     g->m_SetCol(255, 255, 255, 1);

@@ -53,9 +53,9 @@ struct MenuLayout {
 };
 // 640 x 480 window: a 640 x 480 logical screen, landscape.
 constexpr MenuLayout kLandscape{32, 240, 256, 336, 602, 38, 612, 452};
-// 360 x 640 window: a 270 x 480 logical screen, portrait: the switch, logo, controls
-// and play button in a column left of the panel.
-constexpr MenuLayout kPortrait{65, 38, 65, 386, 232, 38, 242, 452};
+// 360 x 640 window: a 270 x 480 logical screen, portrait: the switch (with the settings
+// note beside it), logo, controls and play button in a column left of the panel.
+constexpr MenuLayout kPortrait{38, 38, 65, 326, 232, 38, 242, 452};
 
 class MenuTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/board_settings.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -56,6 +57,19 @@ class MenuLayoutTest : public MenuTest {
     EXPECT_GT(glyphs, 0) << what << " was not written";
     return box;
   }
+  // The boxes of the rectangles drawn in one colour, in the order drawn.
+  std::vector<Box> RectBoxes(const std::string& what, float red, float green, float blue) {
+    std::vector<Box> boxes;
+    for (int k = 0; k + kRecordFloats <= game()->f_drawCount; k += kRecordFloats) {
+      if (Field(k, kRecordKind) != kKindRect || Field(k, kRecordRed) != red || Field(k, kRecordGreen) != green ||
+          Field(k, kRecordBlue) != blue) {
+        continue;
+      }
+      boxes.push_back({what, Field(k, kRecordX), Field(k, kRecordY), Field(k, kRecordX) + Field(k, kRecordA),
+                       Field(k, kRecordY) + Field(k, kRecordB)});
+    }
+    return boxes;
+  }
   // All of the menu's own text written since the last Forget(), joined.
   std::string AllText() {
     std::string all;
@@ -67,13 +81,35 @@ class MenuLayoutTest : public MenuTest {
 struct Shape {
   int width, height;
 };
-// 4:3, 16:9 (twice: level 2 and 4 assets), 16:10, 21:9, portrait and square.
-const Shape kShapes[] = {{640, 480},  {1280, 720}, {1920, 1080}, {1280, 800},
-                         {2560, 1080}, {800, 1000}, {360, 640},  {1000, 1000}};
+// 4:3, 16:9 (twice: level 2 and 4 assets), 16:10, 21:9, portrait, phones held both
+// ways and square.
+const Shape kShapes[] = {{640, 480}, {1280, 720}, {1920, 1080}, {1280, 800}, {2560, 1080},
+                         {800, 1000}, {450, 800}, {360, 640},  {851, 393},  {1000, 1000}};
+// Narrower than the column and the score panel together (a 222 x 480 screen): the play
+// button and the controls line still reach past the left edge. Not mended yet; the
+// test below says so when run with --gtest_also_run_disabled_tests.
+const Shape kTooNarrow[] = {{393, 851}};
 
-TEST_F(MenuLayoutTest, PartsKeepApartAndInsideTheWindowAtEveryShape) {
+class MenuPartsTest : public MenuLayoutTest {
+ protected:
+  void TearDown() override { UseBoardSettings(BoardSettings()); }
+  template <size_t N>
+  void CheckParts(const Shape (&shapes)[N]);
+};
+
+TEST_F(MenuPartsTest, PartsKeepApartAndInsideTheWindowAtEveryShape) { CheckParts(kShapes); }
+TEST_F(MenuPartsTest, DISABLED_PartsKeepApartInAPhoneNarrowerThanColumnAndPanel) { CheckParts(kTooNarrow); }
+
+template <size_t N>
+void MenuPartsTest::CheckParts(const Shape (&shapes)[N]) {
+  // The world board on, so its two entries show too.
+  BoardSettings board;
+  board.on = true;
+  board.url = "http://board.test";
+  board.name = "Ann";
+  UseBoardSettings(board);
   for (bool gamepad : {false, true}) {
-    for (const Shape& shape : kShapes) {
+    for (const Shape& shape : shapes) {
       const std::string what = std::to_string(shape.width) + "x" + std::to_string(shape.height) +
                                (gamepad ? " with a gamepad" : " keyboard");
       Load(shape.width, shape.height);
@@ -87,8 +123,9 @@ TEST_F(MenuLayoutTest, PartsKeepApartAndInsideTheWindowAtEveryShape) {
       driver->Frame();
       const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
 
-      const std::vector<Box> parts = {
+      std::vector<Box> parts = {
           ImageBox("logo", kImageTitleLogo, 0),
+          ImageBox("settings note", kImageIcons, kSettingsFrame),
           ImageBox("sound switch", kImageIcons, 4),
           ImageBox("play button", kImageButtons, 1),
           ImageBox("iCade switch", kImageICade, 0),
@@ -98,6 +135,10 @@ TEST_F(MenuLayoutTest, PartsKeepApartAndInsideTheWindowAtEveryShape) {
           TextBox("recent list", 200, 255, 100),
           TextBox("controls line", 255, 255, 255),
       };
+      // The board's entries: Daily, then World board.
+      const std::vector<Box> entries = RectBoxes("board entry", 50, 50, 250);
+      EXPECT_EQ(entries.size(), 2u) << what;
+      parts.insert(parts.end(), entries.begin(), entries.end());
       for (const Box& p : parts) {
         EXPECT_GE(p.left, 0) << what << ": " << p;
         EXPECT_GE(p.top, 0) << what << ": " << p;

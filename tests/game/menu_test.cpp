@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "devices/input.h"
+#include "game/readable_text.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -58,16 +59,17 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
        360,
        640,
        32,
-       // A column 130 wide left of the panel: switch on top, logo shrunk to the column
-       // (118 of 256), six lines of controls (72), play button, with equal gaps; the
-       // ground narrows to the window (3 * 270 / 640) so that both tanks show.
+       // A column 130 wide left of the panel: switch and settings note on top, logo
+       // shrunk to the column (118 of 256), the controls lines, play button, with equal
+       // gaps down to the board's entries above the player's tank; the ground narrows to
+       // the window (3 * 270 / 640) so that both tanks show.
        {{kImageBackdrop, 0, 135, 240, 3},
         {kImageBackdrop, 2, 108, 240, 2},
         {kImageBackdrop, 1, 135, 480 - 80 * 1.265625f, 1.265625f},
-        {kImageTitleLogo, 0, 65, 145.25f, 118.0f / 256},
-        {kImageIcons, 4, 65, 38, 2},
-        {kImageButtons, 1, 65, 386.25f, 1.5f},
-        {kImageButtons, 15, 65, 386.25f, 1.5f},
+        {kImageTitleLogo, 0, 65, 123.59766f, 118.0f / 256},
+        {kImageIcons, 4, 38, 38, 2},
+        {kImageButtons, 1, 65, 325.57867f, 1.5f},
+        {kImageButtons, 15, 65, 325.57867f, 1.5f},
         {kImageICade, 0, 232, 38, 1},
         {kImageMakerLogo, 0, 242.5f, 452.5f, 43.0f / 256}},
        130},
@@ -90,7 +92,7 @@ TEST_F(MenuTest, LayoutBeforeAndAfterTheSlideIn) {
     EXPECT_FLOAT_EQ(Field(panel, kRecordY), 0) << c.what;
     EXPECT_FLOAT_EQ(Field(panel, kRecordA), 140) << c.what;
     EXPECT_FLOAT_EQ(Field(panel, kRecordB), 480) << c.what;
-    EXPECT_FLOAT_EQ(Field(panel, kRecordAlpha), 0.4f) << c.what;
+    EXPECT_FLOAT_EQ(Field(panel, kRecordAlpha), kScorePanelAlpha) << c.what;
     EXPECT_EQ(game()->f_clsBlue, 80) << c.what;
   }
 }
@@ -112,12 +114,16 @@ TEST_F(MenuTest, SlidesInOneStepPerUpdateForThirtyTwoUpdates) {
 }
 
 // The text of one list as a player reads it: heading, then each score right-aligned
-// in eleven characters on its own line.
-std::string ListText(const std::string& heading, const int* scores, int rows) {
+// in eleven characters on its own line; an empty best row (0) reads "-".
+std::string ListText(const std::string& heading, const int* scores, int rows, bool best) {
   std::string text = heading;
   for (int r = 0; r < rows; ++r) {
     char row[32];
-    std::snprintf(row, sizeof row, "\\n%11d", scores[r]);
+    if (best && scores[r] == 0) {
+      std::snprintf(row, sizeof row, "\\n%11s", "-");
+    } else {
+      std::snprintf(row, sizeof row, "\\n%11d", scores[r]);
+    }
     text += row;
   }
   return text;
@@ -128,16 +134,18 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
     int width, height;
     int rows;
     const char *best, *recent;
-    float listX, recentY;  // logical pixels
+    float listX, recentX, recentY;  // logical pixels
   };
   const Case cases[] = {
-      {640, 480, 10, "Top 10", "Last 10", 520, 260},
-      {1280, 720, 6, "Top 6", "Last 6", 520, 200},  // 640 x 360
-      {640, 300, 4, "Top 4", "Last 4", 520, 170},
-      {640, 190, 1, "Highscore", "Last", 520, 115},     // less than one line of room
-      {640, 100, 1, "Highscore", "Last", 520, 70},      // no room at all
-      {360, 640, 10, "Top 10", "Last 10", 150, 260},    // portrait 270 x 480
-      {1280, 1280, 10, "Top 10", "Last 10", 360, 260},  // level-4 assets, 480 x 480
+      {640, 480, 10, "Top 10", "Last 10", 520, 520, 260},
+      // Too short for ten rows stacked but wide: the lists side by side, all ten rows.
+      {1280, 720, 10, "Top 10", "Last 10", 380, 520, 72},  // 640 x 360
+      {640, 300, 8, "Top 8", "Last 8", 380, 520, 72},
+      {2560, 1080, 6, "Top 6", "Last 6", 380, 520, 72},         // 21:9, 640 x 270
+      {640, 190, 1, "Highscore", "Last", 520, 520, 115},     // less than one line of room
+      {640, 100, 1, "Highscore", "Last", 520, 520, 70},      // no room at all
+      {360, 640, 10, "Top 10", "Last 10", 150, 150, 260},    // portrait 270 x 480
+      {1280, 1280, 10, "Top 10", "Last 10", 360, 360, 260},  // level-4 assets, 480 x 480
   };
   const int best[10] = {987654321, 5000, 4000, 3000, 2000, 1000, 500, 40, 3, 0};
   const int recent[10] = {7, 987654321, 0, 1000, 20, 30, 40, 50, 60, 70};
@@ -155,11 +163,11 @@ TEST_F(MenuTest, ScoreListsFitTheScreen) {
     ASSERT_GE(game()->texts.size(), 2u) << what;  // the lists, then the controls line
     const MenuGame::TextCall& b = game()->texts[0];
     const MenuGame::TextCall& l = game()->texts[1];
-    EXPECT_EQ(b.text, ListText(c.best, best, c.rows)) << what;
-    EXPECT_EQ(l.text, ListText(c.recent, recent, c.rows)) << what;
+    EXPECT_EQ(b.text, ListText(c.best, best, c.rows, true)) << what;
+    EXPECT_EQ(l.text, ListText(c.recent, recent, c.rows, false)) << what;
     EXPECT_FLOAT_EQ(b.x, c.listX) << what;
     EXPECT_FLOAT_EQ(b.y, 72) << what;  // below the iCade switch
-    EXPECT_FLOAT_EQ(l.x, c.listX) << what;
+    EXPECT_FLOAT_EQ(l.x, c.recentX) << what;
     EXPECT_FLOAT_EQ(l.y, c.recentY) << what;
     EXPECT_EQ(b.alignX, 0) << what;
     EXPECT_EQ(b.alignY, 0) << what;

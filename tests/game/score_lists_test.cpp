@@ -112,11 +112,44 @@ TEST_F(ScoreListsTest, BackToTheMenuFilesSavesAndShowsTheScore) {
   EXPECT_EQ(game()->f_scores[RecentAt(2)], 4321);
   EXPECT_EQ(game()->saves.size(), 1u);
 
+  // The menu marks the new entry in both lists and names its place for a while.
   Forget();
   driver->Frame();
   ASSERT_GE(game()->texts.size(), 2u);  // the lists, then the controls line
+  EXPECT_EQ(game()->texts[0].text.substr(0, 22), "New: 1st!\\n>      4321");
+  EXPECT_EQ(game()->texts[1].text.substr(0, 20), "Last 10\\n>      4321");
+  for (int u = 0; u < kNewEntryUpdates; ++u) driver->Frame();
+  Forget();
+  driver->Frame();
+  ASSERT_GE(game()->texts.size(), 2u);
   EXPECT_EQ(game()->texts[0].text.substr(0, 19), "Top 10\\n       4321");
   EXPECT_EQ(game()->texts[1].text.substr(0, 20), "Last 10\\n       4321");
+}
+
+TEST_F(ScoreListsTest, TheMenuMarksTheFiledPlaceAndEmptyBestRowsShowADash) {
+  // 85, 45, 15 on the table: a new 15 is filed 4th (below the older 15).
+  const int table[] = {85, 45, 15};
+  for (int r = 0; r < 3; ++r) game()->f_scores[BestAt(2) + r] = table[r];
+  const struct {
+    int score;
+    const char* best;  // the best list's text up to its fifth row
+  } cases[] = {
+      {15, "New: 4th\\n         85\\n         45\\n         15\\n>        15\\n          -"},
+      // Not filed: no place named, only the recent row marked; a played 0 stays 0 there.
+      {0, "Top 10\\n         85\\n         45\\n         15\\n         15\\n          -"},
+  };
+  for (const auto& c : cases) {
+    game()->f_mode = kModeBackToMenu;
+    game()->f_score = c.score;
+    driver->Frame();
+    Forget();
+    driver->Frame();
+    ASSERT_GE(game()->texts.size(), 2u);
+    const std::string best = c.best;
+    EXPECT_EQ(game()->texts[0].text.substr(0, best.size()), best) << c.score;
+    const std::string recent = std::string("Last 10\\n>") + (c.score == 0 ? "         0" : "        15");
+    EXPECT_EQ(game()->texts[1].text.substr(0, recent.size()), recent) << c.score;
+  }
 }
 
 }  // namespace
