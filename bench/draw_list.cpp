@@ -130,7 +130,7 @@ Result Measure(BenchGame* game, bool interleaved, int warmup, int frames) {
     double c0 = ThreadCpuMs();
     app->InvokeOnUpdate();
     double c1 = ThreadCpuMs();
-    long long calls0 = rt_graphics_device->drawCalls;
+    long long calls0 = rt_graphics_device->DrawCalls();
     auto w0 = std::chrono::steady_clock::now();
     app->InvokeOnRender();
     auto w1 = std::chrono::steady_clock::now();
@@ -139,7 +139,7 @@ Result Measure(BenchGame* game, bool interleaved, int warmup, int frames) {
     r.updateMs.push_back(c1 - c0);
     r.renderMs.push_back(c2 - c1);
     r.renderWallMs.push_back(std::chrono::duration<double, std::milli>(w1 - w0).count());
-    r.calls += rt_graphics_device->drawCalls - calls0;
+    r.calls += rt_graphics_device->DrawCalls() - calls0;
     r.records = game->f_drawCount / kRecordFloats;
   }
   return r;

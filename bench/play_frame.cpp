@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   load.Fill();
 
   // The bare batch samples the page the game's pictures share (or the tanks' own texture).
-  BareBatch bare(game->f_images[kImageTanks] ? game->f_images[kImageTanks]->f_surface->texture : 0, kWidth, kHeight);
+  BareBatch bare(game->f_images[kImageTanks] ? game->f_images[kImageTanks]->f_surface->Texture() : 0, kWidth, kHeight);
   std::vector<double> updateMs, renderMs, frameMs, bareMs;
   long long calls = 0, binds = 0, quads = 0, quads0 = 0;
   int records = 0, tanks = 0, bags = 0;
@@ -103,11 +103,11 @@ int main(int argc, char** argv) {
     const double c0 = ThreadCpuMs();
     app->InvokeOnUpdate();
     const double c1 = ThreadCpuMs();
-    const long long calls0 = rt_graphics_device->drawCalls, binds0 = rt_graphics_device->textureBinds;
-    quads0 = rt_graphics_device->quadsDrawn;
+    const long long calls0 = rt_graphics_device->DrawCalls(), binds0 = rt_graphics_device->TextureBinds();
+    quads0 = rt_graphics_device->QuadsDrawn();
     app->InvokeOnRender();
     const double c2 = ThreadCpuMs();
-    const int frameQuads = static_cast<int>(rt_graphics_device->quadsDrawn - quads0);
+    const int frameQuads = static_cast<int>(rt_graphics_device->QuadsDrawn() - quads0);
     const double b0 = ThreadCpuMs();
     bare.Frame(window, frameQuads);
     const double b1 = ThreadCpuMs();
@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
     renderMs.push_back(c2 - c1);
     frameMs.push_back(c2 - c0);
     bareMs.push_back(b1 - b0);
-    calls += rt_graphics_device->drawCalls - calls0;
-    binds += rt_graphics_device->textureBinds - binds0;
+    calls += rt_graphics_device->DrawCalls() - calls0;
+    binds += rt_graphics_device->TextureBinds() - binds0;
     quads += frameQuads;
     records = game->f_drawCount / kRecordFloats;
   }

@@ -115,7 +115,7 @@ void DeviceFrame(const std::vector<Sprite>& sprites, int t) {
   device->SetScissor(0, 0, device->Width(), device->Height());
   device->SetMatrix(1, 0, 0, 1, 0, 0);
   device->Cls(32, 32, 48);
-  long long before = device->drawCalls;
+  long long before = device->DrawCalls();
   float m[6];
   for (const Sprite& s : sprites) {
     SpriteMatrix(s, t, m);
@@ -124,7 +124,7 @@ void DeviceFrame(const std::vector<Sprite>& sprites, int t) {
     device->DrawSurface2(atlas, 0, 0, s.frameX, s.frameY, kCell, kCell);
   }
   device->Flush();
-  device_calls += device->drawCalls - before;
+  device_calls += device->DrawCalls() - before;
   device->EndRender();
 }
 
@@ -147,9 +147,9 @@ void BareFlush() {
 void BareFrame(const std::vector<Sprite>& sprites, int t) {
   bench_BareFrameState(kWidth, kHeight, bare_vertices, 32 / 255.0f, 32 / 255.0f, 48 / 255.0f);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, atlas->texture);
+  glBindTexture(GL_TEXTURE_2D, atlas->Texture());
 
-  const float us = atlas->uScale, vs = atlas->vScale;
+  const float us = atlas->UScale(), vs = atlas->VScale();
   float m[6];
   for (const Sprite& s : sprites) {
     SpriteMatrix(s, t, m);
@@ -205,14 +205,14 @@ void FrameworkFrame(const std::vector<Sprite>& sprites, int t) {
   device->BeginRender();
   rt_graphics_BeginRender();
   rt_graphics_Cls(32, 32, 48);
-  long long before = device->drawCalls;
+  long long before = device->DrawCalls();
   for (const Sprite& s : sprites) {
     rt_graphics_SetAlpha(s.alpha);
     int frame = (s.frameY / kCell) * 16 + s.frameX / kCell;
     rt_graphics_DrawImage2(sheet, s.x, s.y, s.angle + s.spin * t, kScale, kScale, frame);
   }
   device->Flush();
-  framework_calls += device->drawCalls - before;
+  framework_calls += device->DrawCalls() - before;
   rt_graphics_EndRender();
   device->EndRender();
 }

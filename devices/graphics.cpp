@@ -30,7 +30,9 @@ bool RectFitsArray(int length, int w, int h, int offset, int pitch) {
 
 }  // namespace
 
-gxtkGraphics::gxtkGraphics()
+gxtkGraphics::gxtkGraphics() : gxtkGraphics(Calls::Inline) {}
+
+gxtkGraphics::gxtkGraphics(Calls calls)
     : packedColor(0xffffffffu),
       red(255),
       green(255),
@@ -40,7 +42,8 @@ gxtkGraphics::gxtkGraphics()
       isTransformed(false),
       batchKind(BATCH_QUADS),
       batchCount(0),
-      batchSurface(nullptr) {
+      batchSurface(nullptr),
+      inlineCalls(calls == Calls::Inline) {
   for (int q = 0; q < kMaxQuads; ++q) {
     uint16_t* index = &quadIndexTable[q * 6];
     uint16_t first = static_cast<uint16_t>(q * 4);
@@ -159,9 +162,9 @@ gxtkGraphics::Vertex* gxtkGraphics::AppendPlainQuad() {
     StartBatch(BATCH_QUADS, nullptr);
     if (const AtlasPage* home = atlas ? atlas->HomePage() : nullptr) {
       batchTextured = true;
-      batchTexture = home->texture;
-      batchWhiteU = home->whiteU;
-      batchWhiteV = home->whiteV;
+      batchTexture = home->Texture();
+      batchWhiteU = home->WhiteU();
+      batchWhiteV = home->WhiteV();
     }
   }
   Vertex* v = &vertexBuffer[batchCount++ * 4];
@@ -373,9 +376,9 @@ int gxtkGraphics::WritePixels2(gxtkSurface* surface, Array<int> pixels, int x, i
       buffer[static_cast<size_t>(r) * w + c] = SwapRedBlue(a << 24 | red << 16 | green << 8 | blue);
     }
   }
-  glBindTexture(GL_TEXTURE_2D, surface->texture);
+  glBindTexture(GL_TEXTURE_2D, surface->Texture());
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, buffer.data());
-  ShadowWrite(surface->texture, 4, x, y, w, h, buffer.data());
+  ShadowWrite(surface->Texture(), 4, x, y, w, h, buffer.data());
   return 0;
 }
 
@@ -399,6 +402,6 @@ int gxtkGraphics::WriteAtlasPixels(gxtkSurface* surface, Array<int> pixels, int 
       q[3] = static_cast<unsigned char>(a);
     }
   }
-  TextureAtlas::Write(surface->atlasPlace, surface->Width(), surface->Height(), rgba.data(), x0, y0, cw, ch);
+  TextureAtlas::Write(surface->Place(), surface->Width(), surface->Height(), rgba.data(), x0, y0, cw, ch);
   return 0;
 }

@@ -35,43 +35,6 @@ struct gxtkGraphics : gxtkObject {
     bool IsIdentity() const { return ax == 1 && ay == 0 && bx == 0 && by == 1 && tx == 0 && ty == 0; }
   };
 
-  int mode = 1;  // 1 = render to the window; 0 makes the frame bracket a no-op
-  int width = 0;  // window size as read by the last Validate
-  int height = 0;
-  // The surface frames land in, as read by the last Validate: the window's size, or a
-  // real window of another size showing a stand-in's frames. Frames sit at its top-left.
-  int shownWidth = 0;
-  int shownHeight = 0;
-  // OpenGL's row for the bottom of a rectangle at y, h high: it counts rows from the
-  // bottom of the shown surface.
-  int GlY(int y, int h) const { return shownHeight - y - h; }
-  uint32_t packedColor;  // premultiplied colour of new vertices, red in the lowest byte
-  float red, green, blue;  // 0..255
-  float alpha;             // 0..1
-  float ax, ay, bx, by, tx, ty;  // (x, y) -> (x*ax + y*bx + tx, x*ay + y*by + ty)
-  bool isTransformed;
-  Vertex vertexBuffer[kMaxVertices];
-  uint16_t quadIndexTable[kMaxQuads * 6];  // quad q: 4q, 4q+1, 4q+2, 4q, 4q+2, 4q+3
-  int batchKind;   // kind of the pending batch; meaningless while batchCount is 0
-  int batchCount;  // primitives pending (vertices for a fan); 0 = empty
-  gxtkSurface* batchSurface;  // borrowed, not traced: the batch never outlives a frame
-  // What the pending batch samples: texturing on or off, the texture, and the texture
-  // coordinates of its white texel (-1: none, untextured quads cannot join).
-  bool batchTextured = false;
-  unsigned batchTexture = 0;
-  float batchWhiteU = -1, batchWhiteV = -1;
-  bool texturingOn = false;   // GL_TEXTURE_2D as last set by this device
-  long long drawCalls = 0;  // OpenGL draw calls issued so far; for tests and benchmarks
-  long long textureBinds = 0;  // flushes that sampled another texture than the one before
-  long long quadsDrawn = 0;    // quads drawn so far; for benchmarks
-  unsigned lastFlushTexture = 0;  // texture of the last textured flush this frame; 0: none yet
-  // Loaded pictures go onto shared pages when set (ZORBLAT_ATLAS=0 clears it); a device
-  // option, so that a test can compare both ways or look at a texture of its own.
-  bool useAtlas = gxtkAtlasEnabled();
-  // The shared pages; made at the first load that uses them (it asks OpenGL for the
-  // largest texture).
-  std::unique_ptr<TextureAtlas> atlas;
-
   // White, opaque, identity matrix, empty batch.
   gxtkGraphics();
 
@@ -111,8 +74,51 @@ struct gxtkGraphics : gxtkObject {
   // and drops the batch drawn for the old one. The next BeginRender sets the rest.
   void RestoreContext();
 
-  // Inline stand-ins for the virtual calls, for callers that have checked that this
-  // device is a plain gxtkGraphics (no subclass overrides what they stand for): the same
+  // What the frame bracket does: 1 draws in the window; 0 makes it a no-op (a device
+  // that draws nothing still reports Mode() 1 to the framework).
+  void SetMode(int newMode) { mode = newMode; }
+  // The surface frames land in, as read by the last Validate: the window's size, or a
+  // real window of another size showing a stand-in's frames. Frames sit at its top-left.
+  int ShownWidth() const { return shownWidth; }
+  int ShownHeight() const { return shownHeight; }
+  // True when the framework may append this device's quads itself through the inline
+  // stand-ins below; false for a device that overrides drawing calls, which is then
+  // given every call.
+  bool TakesInlineCalls() const { return inlineCalls; }
+
+  // Counts since the device was made; for tests and benchmarks. Draw calls issued,
+  // flushes that sampled another texture than the one before, quads drawn.
+  long long DrawCalls() const { return drawCalls; }
+  long long TextureBinds() const { return textureBinds; }
+  long long QuadsDrawn() const { return quadsDrawn; }
+
+  // Loaded pictures go onto shared pages when set (ZORBLAT_ATLAS=0 clears it): a test
+  // can compare both ways or look at a texture of its own.
+  void SetUseAtlas(bool use) { useAtlas = use; }
+  // The shared pages; null before the first load that uses them.
+  const TextureAtlas* Atlas() const { return atlas.get(); }
+
+  // The drawing state as the device holds it: colour 0..255, alpha 0..1, the packed
+  // premultiplied colour of new vertices (red in the lowest byte) and the matrix.
+  float Red() const { return red; }
+  float Green() const { return green; }
+  float Blue() const { return blue; }
+  float Alpha() const { return alpha; }
+  uint32_t PackedColor() const { return packedColor; }
+  Matrix CurrentMatrix() const { return {ax, ay, bx, by, tx, ty}; }
+
+  // The batch not yet flushed: its kind, its primitives (vertices for a fan), the
+  // surface it samples (null: untextured or a white texel) and its vertices.
+  struct PendingBatch {
+    int kind;
+    int count;
+    const gxtkSurface* surface;
+    const Vertex* vertices;
+  };
+  PendingBatch Pending() const { return {batchKind, batchCount, batchSurface, vertexBuffer}; }
+
+  // Inline stand-ins for the virtual calls, for callers that have checked
+  // TakesInlineCalls (no subclass overrides what they stand for): the same
   // fields, vertices and batches as the calls named, without a call per sprite.
   // SetAlpha(a) and SetColor(r, g, b); the colour is packed again only when it changed.
   void ChangeAlpha(float a);
@@ -127,8 +133,13 @@ struct gxtkGraphics : gxtkObject {
   void DrawSurfaceAt(gxtkSurface* surface, float x, float y);
   void DrawSurface2At(gxtkSurface* surface, float x, float y, int srcX, int srcY, int srcW, int srcH);
 
+ protected:
+  // How the framework reaches a device: Inline lets it append quads through the inline
+  // stand-ins; Every gives it every call, as a device that overrides drawing calls needs.
+  enum class Calls { Inline, Every };
+  explicit gxtkGraphics(Calls calls);
+
  private:
-  Matrix CurrentMatrix() const { return {ax, ay, bx, by, tx, ty}; }
   void FlushBatch();
   Vertex* Append(int kind, int capacity, gxtkSurface* surface, int verticesPerPrimitive);
   void StartBatch(int kind, gxtkSurface* surface);
@@ -140,6 +151,41 @@ struct gxtkGraphics : gxtkObject {
                       int srcW, int srcH);
   void UpdatePackedColor();
   int WriteAtlasPixels(gxtkSurface* surface, Array<int> pixels, int x, int y, int w, int h, int offset, int pitch);
+
+  int mode = 1;  // 1 = render to the window; 0 makes the frame bracket a no-op
+  int width = 0;  // window size as read by the last Validate
+  int height = 0;
+  int shownWidth = 0;
+  int shownHeight = 0;
+  // OpenGL's row for the bottom of a rectangle at y, h high: it counts rows from the
+  // bottom of the shown surface.
+  int GlY(int y, int h) const { return shownHeight - y - h; }
+  uint32_t packedColor;  // premultiplied colour of new vertices, red in the lowest byte
+  float red, green, blue;  // 0..255
+  float alpha;             // 0..1
+  float ax, ay, bx, by, tx, ty;  // (x, y) -> (x*ax + y*bx + tx, x*ay + y*by + ty)
+  bool isTransformed;
+  Vertex vertexBuffer[kMaxVertices];
+  uint16_t quadIndexTable[kMaxQuads * 6];  // quad q: 4q, 4q+1, 4q+2, 4q, 4q+2, 4q+3
+  int batchKind;   // kind of the pending batch; meaningless while batchCount is 0
+  int batchCount;  // primitives pending (vertices for a fan); 0 = empty
+  gxtkSurface* batchSurface;  // borrowed, not traced: the batch never outlives a frame
+  // What the pending batch samples: texturing on or off, the texture, and the texture
+  // coordinates of its white texel (-1: none, untextured quads cannot join).
+  bool batchTextured = false;
+  unsigned batchTexture = 0;
+  float batchWhiteU = -1, batchWhiteV = -1;
+  bool texturingOn = false;   // GL_TEXTURE_2D as last set by this device
+  long long drawCalls = 0;
+  long long textureBinds = 0;
+  long long quadsDrawn = 0;
+  unsigned lastFlushTexture = 0;  // texture of the last textured flush this frame; 0: none yet
+  bool useAtlas = gxtkAtlasEnabled();
+  // The shared pages; made at the first load that uses them (it asks OpenGL for the
+  // largest texture).
+  std::unique_ptr<TextureAtlas> atlas;
+
+  bool inlineCalls = true;
 };
 
 // Segment count of an ellipse with half axes xr, yr drawn through the given matrix
@@ -208,16 +254,16 @@ inline void gxtkGraphics::StartBatch(int kind, gxtkSurface* surface) {
   batchKind = kind;
   batchSurface = surface;
   batchTextured = surface != nullptr;
-  batchTexture = surface ? surface->texture : 0;
-  batchWhiteU = surface ? surface->whiteU : -1;
-  batchWhiteV = surface ? surface->whiteV : -1;
+  batchTexture = surface ? surface->Texture() : 0;
+  batchWhiteU = surface ? surface->WhiteU() : -1;
+  batchWhiteV = surface ? surface->WhiteV() : -1;
 }
 
 // Room for one primitive in the pending batch, starting a new batch when the kind or
 // texture differs or the batch is full. Images of one atlas page share a batch.
 inline gxtkGraphics::Vertex* gxtkGraphics::Append(int kind, int capacity, gxtkSurface* surface,
                                                   int verticesPerPrimitive) {
-  const bool sameTexture = surface ? batchTextured && batchTexture == surface->texture : !batchTextured;
+  const bool sameTexture = surface ? batchTextured && batchTexture == surface->Texture() : !batchTextured;
   if (batchKind != kind || batchCount == capacity || !sameTexture) {
     if (batchCount > 0) FlushBatch();
     StartBatch(kind, surface);
@@ -258,18 +304,18 @@ inline void gxtkGraphics::AppendSurface(const Matrix& m, bool transformed, gxtkS
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
   const int w = surface->Width(), h = surface->Height();
   PutQuad(v, m, transformed, x, y, x + static_cast<float>(w), y + static_cast<float>(h));
-  const int left = surface->texX, top = surface->texY;
-  gxtk_graphics_detail::PutTexCoords(v, left * surface->uScale, top * surface->vScale, (left + w) * surface->uScale,
-                                     (top + h) * surface->vScale);
+  const int left = surface->TexX(), top = surface->TexY();
+  const float us = surface->UScale(), vs = surface->VScale();
+  gxtk_graphics_detail::PutTexCoords(v, left * us, top * vs, (left + w) * us, (top + h) * vs);
 }
 
 inline void gxtkGraphics::AppendSurface2(const Matrix& m, bool transformed, gxtkSurface* surface, float x, float y,
                                          int srcX, int srcY, int srcW, int srcH) {
   Vertex* v = Append(BATCH_QUADS, kMaxQuads, surface, 4);
   PutQuad(v, m, transformed, x, y, x + srcW, y + srcH);
-  const int left = surface->texX + srcX, top = surface->texY + srcY;
-  gxtk_graphics_detail::PutTexCoords(v, left * surface->uScale, top * surface->vScale,
-                                     (left + srcW) * surface->uScale, (top + srcH) * surface->vScale);
+  const int left = surface->TexX() + srcX, top = surface->TexY() + srcY;
+  const float us = surface->UScale(), vs = surface->VScale();
+  gxtk_graphics_detail::PutTexCoords(v, left * us, top * vs, (left + srcW) * us, (top + srcH) * vs);
 }
 
 inline void gxtkGraphics::DrawSurfaceAt(gxtkSurface* surface, float x, float y) {

@@ -1,14 +1,12 @@
 // The headless graphics device: decoded sizes, no textures.
 #include "devices/headless_graphics.h"
 
-#include "devices/png_decoder.h"
 
 gxtkSurface* HeadlessGraphics::LoadSurface(const String& path) {
   gxtkSurface* surface = gc_new<gxtkSurface>();
   if (!LoadSurface__UNSAFE__(surface, path)) return nullptr;
   // Only the size is wanted; the pixels would go to a texture.
-  PngFreePixels(surface->pixels);
-  surface->pixels = nullptr;
+  surface->DropPixels();
   return surface;
 }
 

@@ -8,7 +8,7 @@
 struct HeadlessGraphics : gxtkGraphics {
   // The device's own frame bracket does nothing (mode 0), while the framework is still
   // told it draws, so the game's render runs as it does in a window.
-  HeadlessGraphics() { mode = 0; }
+  HeadlessGraphics() : gxtkGraphics(Calls::Every) { SetMode(0); }
   int Mode() override { return 1; }
 
   gxtkSurface* LoadSurface(const String& path) override;

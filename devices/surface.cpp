@@ -88,6 +88,11 @@ void gxtkSurface::SetData(unsigned char* newPixels, int newWidth, int newHeight,
   depth = newDepth;
 }
 
+void gxtkSurface::DropPixels() {
+  if (pixels) PngFreePixels(pixels);
+  pixels = nullptr;
+}
+
 bool gxtkSurface::OnUnsafeLoadComplete() {
   GLenum format = FormatForDepth(depth);
   if (pixels && width > 0 && height > 0) Premultiply(pixels, width * height, depth);
@@ -133,12 +138,12 @@ bool gxtkSurface::JoinAtlas(TextureAtlas* atlas) {
   Premultiply(rgba.data(), width * height, 4);
   if (!atlas->Add(rgba.data(), width, height, &atlasPlace)) return false;
   const AtlasPage& page = *atlasPlace.page;
-  texture = page.texture;
+  texture = page.Texture();
   texX = atlasPlace.room.x + kAtlasPadding;
   texY = atlasPlace.room.y + kAtlasPadding;
-  uScale = vScale = 1.0f / page.size;
-  whiteU = page.whiteU;
-  whiteV = page.whiteV;
+  uScale = vScale = 1.0f / page.Size();
+  whiteU = page.WhiteU();
+  whiteV = page.WhiteV();
   PngFreePixels(pixels);
   pixels = nullptr;
   return true;

@@ -7,19 +7,6 @@
 #include "devices/texture_atlas.h"
 
 struct gxtkSurface : gxtkObject {
-  unsigned char* pixels = nullptr;  // decoded rows, depth bytes per pixel; owned, freed after upload
-  int width = 0;                    // image size in pixels (not the texture size)
-  int height = 0;
-  int depth = 0;                    // bytes per pixel: 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
-  unsigned int texture = 0;         // OpenGL texture name, 0 = none; owned
-  float uScale = 0;                 // 1 / texture width; image pixel x * uScale = texture u
-  float vScale = 0;                 // 1 / texture height
-  int texX = 0;                     // texel of image pixel (0, 0): (texX + x) * uScale = texture u
-  int texY = 0;
-  float whiteU = -1;                // texture coordinates of a white texel of the texture; -1: none
-  float whiteV = -1;
-  AtlasPlace atlasPlace;            // the room on a shared page; no page for a texture of its own
-
   gxtkSurface() {}
   gxtkSurface(unsigned char* pixels, int width, int height, int depth);
   ~gxtkSurface() override;
@@ -39,6 +26,38 @@ struct gxtkSurface : gxtkObject {
 
   // Takes ownership of pixels (released with the decoder's free function).
   void SetData(unsigned char* pixels, int width, int height, int depth);
+  // Frees the decoded pixels without uploading them, for a device that only needs sizes.
+  void DropPixels();
+
+  // Decoded rows, depth bytes per pixel, until they are uploaded; null after.
+  const unsigned char* Pixels() const { return pixels; }
+  int Depth() const { return depth; }
+  // The OpenGL texture name (the surface's own, or its atlas page's); 0 = none.
+  unsigned Texture() const { return texture; }
+  // Pixel-to-texcoord scales: image pixel x at texel texX + x has u (texX + x) * uScale.
+  float UScale() const { return uScale; }
+  float VScale() const { return vScale; }
+  int TexX() const { return texX; }
+  int TexY() const { return texY; }
+  // Texture coordinates of a white texel of the texture; -1 when it has none.
+  float WhiteU() const { return whiteU; }
+  float WhiteV() const { return whiteV; }
+  // The room on a shared page; no page for a texture of its own.
+  const AtlasPlace& Place() const { return atlasPlace; }
+
+ private:
+  unsigned char* pixels = nullptr;  // decoded rows, depth bytes per pixel; owned, freed after upload
+  int width = 0;                    // image size in pixels (not the texture size)
+  int height = 0;
+  int depth = 0;                    // bytes per pixel: 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
+  unsigned int texture = 0;         // OpenGL texture name, 0 = none; owned
+  float uScale = 0;                 // 1 / texture width; image pixel x * uScale = texture u
+  float vScale = 0;                 // 1 / texture height
+  int texX = 0;                     // texel of image pixel (0, 0): (texX + x) * uScale = texture u
+  int texY = 0;
+  float whiteU = -1;                // texture coordinates of a white texel of the texture; -1: none
+  float whiteV = -1;
+  AtlasPlace atlasPlace;            // the room on a shared page; no page for a texture of its own
 };
 
 // Opens path through the data path rules and decodes it with the image's own channel

@@ -22,15 +22,15 @@ inline const unsigned char* ClampedTexel(const unsigned char* rgba, int width, i
 }  // namespace
 
 AtlasPage::~AtlasPage() {
-  if (texture == 0) return;
-  ShadowForget(texture);
-  glDeleteTextures(1, &texture);
+  if (texture_ == 0) return;
+  ShadowForget(texture_);
+  glDeleteTextures(1, &texture_);
 }
 
 std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
   auto page = std::make_shared<AtlasPage>(pageSize_);
-  glGenTextures(1, &page->texture);
-  glBindTexture(GL_TEXTURE_2D, page->texture);
+  glGenTextures(1, &page->texture_);
+  glBindTexture(GL_TEXTURE_2D, page->texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -39,15 +39,15 @@ std::shared_ptr<AtlasPage> TextureAtlas::NewPage() {
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   if (glGetError() != GL_NO_ERROR) return nullptr;  // the destructor deletes the name
-  ShadowAllocate(page->texture, 4, pageSize_, pageSize_);
+  ShadowAllocate(page->texture_, 4, pageSize_, pageSize_);
 
   // The white texel, below the packer's rows so that it outlives every start-over.
   static_assert(AtlasPage::kWhiteRoom == 1 + 2 * kAtlasPadding, "the white texel's room holds it and its ring");
   AtlasPlace white{page, {0, pageSize_ - AtlasPage::kWhiteRoom, AtlasPage::kWhiteRoom, AtlasPage::kWhiteRoom}};
   const unsigned char texel[4] = {255, 255, 255, 255};
   Write(white, 1, 1, texel, 0, 0, 1, 1);
-  page->whiteU = (white.room.x + kAtlasPadding + 0.5f) / pageSize_;
-  page->whiteV = (white.room.y + kAtlasPadding + 0.5f) / pageSize_;
+  page->whiteU_ = (white.room.x + kAtlasPadding + 0.5f) / pageSize_;
+  page->whiteV_ = (white.room.y + kAtlasPadding + 0.5f) / pageSize_;
   return page;
 }
 
@@ -56,7 +56,7 @@ bool TextureAtlas::Add(const unsigned char* rgba, int width, int height, AtlasPl
   if (width <= 0 || height <= 0 || w > pageSize_ || h > pageSize_ - AtlasPage::kWhiteRoom) return false;
   AtlasPlace place;
   for (const auto& page : pages_) {
-    if (page->packer.Take(w, h, &place.room)) {
+    if (page->packer_.Take(w, h, &place.room)) {
       place.page = page;
       break;
     }
@@ -64,7 +64,7 @@ bool TextureAtlas::Add(const unsigned char* rgba, int width, int height, AtlasPl
   if (!place.page) {
     if (static_cast<int>(pages_.size()) >= kAtlasMaxPages) return false;
     std::shared_ptr<AtlasPage> page = NewPage();
-    if (!page || !page->packer.Take(w, h, &place.room)) return false;
+    if (!page || !page->packer_.Take(w, h, &place.room)) return false;
     pages_.push_back(page);
     place.page = page;
   }
@@ -75,7 +75,7 @@ bool TextureAtlas::Add(const unsigned char* rgba, int width, int height, AtlasPl
 
 void TextureAtlas::Remove(AtlasPlace* place) {
   if (!place->page) return;
-  place->page->packer.Give(place->room);
+  place->page->packer_.Give(place->room);
   place->page.reset();
 }
 
@@ -92,11 +92,11 @@ void TextureAtlas::Write(const AtlasPlace& place, int imageWidth, int imageHeigh
       std::memcpy(&texels[(static_cast<size_t>(r) * outW + c) * 4], ClampedTexel(rgba, w, h, c - left, r - top), 4);
     }
   }
-  glBindTexture(GL_TEXTURE_2D, place.page->texture);
+  glBindTexture(GL_TEXTURE_2D, place.page->texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const int atX = place.room.x + kAtlasPadding + x - left, atY = place.room.y + kAtlasPadding + y - top;
   glTexSubImage2D(GL_TEXTURE_2D, 0, atX, atY, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  ShadowWrite(place.page->texture, 4, atX, atY, outW, outH, texels.data());
+  ShadowWrite(place.page->texture_, 4, atX, atY, outW, outH, texels.data());
 }
 
 bool gxtkAtlasEnabled() {

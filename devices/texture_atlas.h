@@ -10,18 +10,28 @@
 
 #include "devices/atlas_packer.h"
 
-struct AtlasPage {
-  unsigned texture = 0;  // OpenGL name; owned
-  int size = 0;          // texels per side
-  float whiteU = 0, whiteV = 0;  // texture coordinates of the white texel's centre
-  AtlasPacker packer;
-
+class AtlasPage {
+ public:
   // The white texel and its ring take the bottom rows' first texels; images the rest.
-  explicit AtlasPage(int size) : size(size), packer(size, size - kWhiteRoom) {}
+  explicit AtlasPage(int size) : size_(size), packer_(size, size - kWhiteRoom) {}
   static constexpr int kWhiteRoom = 5;
   ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
+
+  unsigned Texture() const { return texture_; }  // OpenGL name; owned
+  int Size() const { return size_; }             // texels per side
+  // Texture coordinates of the white texel's centre.
+  float WhiteU() const { return whiteU_; }
+  float WhiteV() const { return whiteV_; }
+
+ private:
+  friend class TextureAtlas;  // makes the texture and packs and frees rooms
+
+  unsigned texture_ = 0;
+  int size_ = 0;
+  float whiteU_ = 0, whiteV_ = 0;
+  AtlasPacker packer_;
 };
 
 // Where one image went: its page and its room there; the image's own (0, 0) is at

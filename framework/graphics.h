@@ -2,8 +2,6 @@
 // the render device, which is set only while a frame is drawn; the matrix functions
 // touch only the context and may be called at any time.
 #pragma once
-#include <typeinfo>
-
 #include "devices/graphics.h"
 #include "framework/graphics_context.h"
 #include "framework/graphics_image.h"
@@ -12,12 +10,12 @@ extern gxtkGraphics* rt_graphics_device;          // set once when the app devic
 extern rt_graphics_GraphicsContext* rt_graphics_context;
 extern gxtkGraphics* rt_graphics_renderDevice;    // the device while a frame is drawn, else null
 
-// The render device when it is a plain gxtkGraphics, whose per-sprite work the module
-// may do through the device's inline stand-ins; null for a subclass (a recording device
-// in a test, say), which is given every virtual call, and outside a frame.
+// The render device when it takes inline calls, so that the module may do its
+// per-sprite work through the device's inline stand-ins; null for a device that wants
+// every call (a recording device in a test, say) and outside a frame.
 inline gxtkGraphics* rt_graphics_PlainDevice() {
   gxtkGraphics* device = rt_graphics_renderDevice;
-  return device && typeid(*device) == typeid(gxtkGraphics) ? device : nullptr;
+  return device && device->TakesInlineCalls() ? device : nullptr;
 }
 
 // Selects the font for text drawing; null selects the default font "brio_font.png"

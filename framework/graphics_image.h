@@ -33,6 +33,11 @@ struct rt_graphics_Image : Object {
 
   void mark() override;
 
+  // Size of every frame in pixels, and the number of frames.
+  int Width() const { return f_width; }
+  int Height() const { return f_height; }
+  int FrameCount() const { return f_frames.Length(); }
+
   virtual int m_SetHandle(float x, float y);
   virtual int m_ApplyFlags(int flags);
   // Frames side by side in one row across the whole surface; frameCount >= 1.

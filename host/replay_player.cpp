@@ -262,9 +262,9 @@ void ReplayPlayer::Overlay(gxtkApp& app) {
   // Small but readable at any window size: two device pixels per font pixel, more in a
   // large window, in the top-right corner on a dark backing.
   // In the corner of what shows, should the real window be smaller than the recording.
-  const gxtkGraphics& device = *app.graphics;
-  const int width = device.shownWidth > 0 ? std::min(device.width, device.shownWidth) : device.width;
-  const int height = device.shownHeight > 0 ? std::min(device.height, device.shownHeight) : device.height;
+  gxtkGraphics& device = *app.graphics;
+  const int width = device.ShownWidth() > 0 ? std::min(device.Width(), device.ShownWidth()) : device.Width();
+  const int height = device.ShownHeight() > 0 ? std::min(device.Height(), device.ShownHeight()) : device.Height();
   const float scale = static_cast<float>(std::max(2, height / 360));
   const std::string text = ReplayMarkerText(markerSpeed_);
   const float margin = 2 * scale;

@@ -137,9 +137,9 @@ void ReplayRecorder::Simple(ReplayKind kind) {
 }
 
 void ReplayRecorder::NoteSize(gxtkApp& app) {
-  if (app.graphics->width == width_ && app.graphics->height == height_) return;
-  width_ = app.graphics->width;
-  height_ = app.graphics->height;
+  if (app.graphics->Width() == width_ && app.graphics->Height() == height_) return;
+  width_ = app.graphics->Width();
+  height_ = app.graphics->Height();
   scratch_.kind = ReplayKind::kSize;
   scratch_.width = width_;
   scratch_.height = height_;
@@ -158,8 +158,8 @@ void ReplayRecorder::NoteKeyNames() {
 void ReplayRecorder::Create(gxtkApp& app) {
   if (created_) return;
   created_ = true;
-  header_.width = width_ = app.graphics->width;
-  header_.height = height_ = app.graphics->height;
+  header_.width = width_ = app.graphics->Width();
+  header_.height = height_ = app.graphics->Height();
   header_.seed = static_cast<uint32_t>(rt_random_Seed);
   // The controls the game is about to load. Remapping later is driven by recorded
   // input, so only the start needs keeping; absent means the file gave none.

@@ -28,7 +28,7 @@ String ToneFile(const char* kind, int instrument) { return String("inst/") + Str
 // would stop the program with a runtime error over a damaged data file).
 rt_graphics_Image* LoadSongImage(const String& name) {
   rt_graphics_Image* atlas = rt_graphics_LoadImage(name, 1, 0);
-  if (!atlas || !kv::SongImageFits(atlas->f_width, atlas->f_height)) return nullptr;
+  if (!atlas || !kv::SongImageFits(atlas->Width(), atlas->Height())) return nullptr;
   return atlas->m_GrabImage(0, 0, kv::kFrameSize, kv::kFrameSize, kv::kPatterns, rt_graphics_Image::CentreHandle);
 }
 

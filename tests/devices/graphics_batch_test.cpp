@@ -122,20 +122,20 @@ TEST_F(GlTest, BatchesEndOnlyOnKindSurfaceBlendScissorOrFullBatch) {
     g->SetScissor(0, 0, g->Width(), g->Height());
     g->SetMatrix(1, 0, 0, 1, 0, 0);
     g->Flush();
-    long long before = g->drawCalls;
+    long long before = g->DrawCalls();
     c.draw(g, a, b);
     g->Flush();
-    EXPECT_EQ(g->drawCalls - before, c.drawCalls);
+    EXPECT_EQ(g->DrawCalls() - before, c.drawCalls);
   }
 }
 
 TEST_F(GlTest, The257thRectStartsANewBatch) {
   Rects(g, 256);
-  EXPECT_EQ(g->batchCount, 256);
-  EXPECT_EQ(g->drawCalls, 0);
+  EXPECT_EQ(g->Pending().count, 256);
+  EXPECT_EQ(g->DrawCalls(), 0);
   Rects(g, 1);
-  EXPECT_EQ(g->drawCalls, 1);
-  EXPECT_EQ(g->batchCount, 1);
+  EXPECT_EQ(g->DrawCalls(), 1);
+  EXPECT_EQ(g->Pending().count, 1);
 }
 
 TEST_F(GlTest, ClsDropsPendingRectsFromTheScreen) {
@@ -144,7 +144,7 @@ TEST_F(GlTest, ClsDropsPendingRectsFromTheScreen) {
   g->Cls(0, 0, 255);
   g->Flush();
   EXPECT_EQ(Rgb(320, 240), 0x0000ffu);
-  EXPECT_EQ(g->drawCalls, 0);
+  EXPECT_EQ(g->DrawCalls(), 0);
 }
 
 TEST_F(GlTest, PolygonsOutsideThreeTo1024PointsAreIgnoredWithoutFlushing) {
@@ -155,17 +155,17 @@ TEST_F(GlTest, PolygonsOutsideThreeTo1024PointsAreIgnoredWithoutFlushing) {
   for (const PolyCase& c : cases) {
     SCOPED_TRACE(c.floats);
     g->Flush();
-    long long before = g->drawCalls;
+    long long before = g->DrawCalls();
     g->DrawRect(0, 0, 4, 4);  // pending: a polygon that draws must flush it first
     Array<float> points(c.floats);
     for (int i = 0; i < c.floats; ++i) points[i] = static_cast<float>((i * 37) % 300);
     g->DrawPoly(points);
     if (c.draws) {
-      EXPECT_EQ(g->drawCalls - before, 2);
-      EXPECT_EQ(g->batchCount, 0);
+      EXPECT_EQ(g->DrawCalls() - before, 2);
+      EXPECT_EQ(g->Pending().count, 0);
     } else {
-      EXPECT_EQ(g->drawCalls - before, 0);
-      EXPECT_EQ(g->batchCount, 1);
+      EXPECT_EQ(g->DrawCalls() - before, 0);
+      EXPECT_EQ(g->Pending().count, 1);
     }
   }
 }
@@ -215,7 +215,8 @@ TEST_F(GlTest, ColoursArePackedPremultipliedRedFirst) {
       g->SetColor(c.r, c.gr, c.b);
       if (!alphaFirst) g->SetAlpha(c.a);
       unsigned char bytes[4];
-      std::memcpy(bytes, &g->packedColor, 4);
+      const uint32_t packed = g->PackedColor();
+      std::memcpy(bytes, &packed, 4);
       EXPECT_EQ(bytes[0], c.bytes[0]);
       EXPECT_EQ(bytes[1], c.bytes[1]);
       EXPECT_EQ(bytes[2], c.bytes[2]);

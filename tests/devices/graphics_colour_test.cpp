@@ -22,7 +22,8 @@ std::ostream& operator<<(std::ostream& out, const Bytes& b) {
 
 Bytes Packed(const gxtkGraphics* g) {
   Bytes bytes;
-  std::memcpy(&bytes, &g->packedColor, 4);
+  const uint32_t packed = g->PackedColor();
+  std::memcpy(&bytes, &packed, 4);
   return bytes;
 }
 
@@ -68,7 +69,7 @@ TEST(ColourPacking, RepeatedValuesKeepTheColourOfTheLatestState) {
   g->ChangeAlpha(0.25f);
   g->ChangeColor(20, 10, 4);
   EXPECT_EQ(Packed(g), (Bytes{5, 2, 1, 63}));
-  EXPECT_EQ(g->alpha, 0.25f);
+  EXPECT_EQ(g->Alpha(), 0.25f);
   g->SetAlpha(0.25f);
   EXPECT_EQ(Packed(g), (Bytes{5, 2, 1, 63}));
 }

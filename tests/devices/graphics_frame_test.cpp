@@ -32,27 +32,27 @@ TEST_F(GlTest, ValidateNeedsAWindowWithAPositiveSize) {
 TEST_F(GlTest, EndRenderFlushesThenPresents) {
   g->DrawRect(0, 0, 10, 10);
   g->EndRender();
-  EXPECT_EQ(g->drawCalls, 1);
-  EXPECT_EQ(g->batchCount, 0);
+  EXPECT_EQ(g->DrawCalls(), 1);
+  EXPECT_EQ(g->Pending().count, 0);
   EXPECT_EQ(Swaps(), 1);
 }
 
 TEST_F(GlTest, ModeZeroOnlySwaps) {
   g->DrawRect(0, 0, 10, 10);
-  g->mode = 0;
+  g->SetMode(0);
   g->BeginRender();  // does nothing: the pending rect survives
-  EXPECT_EQ(g->batchCount, 1);
+  EXPECT_EQ(g->Pending().count, 1);
   g->EndRender();
-  EXPECT_EQ(g->drawCalls, 0);
+  EXPECT_EQ(g->DrawCalls(), 0);
   EXPECT_EQ(Swaps(), 1);
 }
 
 TEST_F(GlTest, BeginRenderStartsWithAnEmptyBatch) {
   g->DrawRect(0, 0, 10, 10);
   g->BeginRender();
-  EXPECT_EQ(g->batchCount, 0);
+  EXPECT_EQ(g->Pending().count, 0);
   g->Flush();
-  EXPECT_EQ(g->drawCalls, 0);
+  EXPECT_EQ(g->DrawCalls(), 0);
 }
 
 TEST_F(GlTest, ReadPixelsFlipsRowsAndHonoursOffsetAndPitch) {
@@ -97,7 +97,7 @@ TEST_F(GlTest, PixelRectanglesTheArrayCannotHoldAreRefused) {
     g->ReadPixels(pixels, 0, 0, c.w, c.h, c.offset, c.pitch);
     for (int i = 0; i < c.length; ++i) EXPECT_EQ(pixels[i], -7);
     g->WritePixels2(s, pixels, 0, 0, c.w, c.h, c.offset, c.pitch);
-    EXPECT_EQ(gl_TextureBytes(s->texture, GL_RGBA, 8, 8, 4), std::string(8 * 8 * 4, '\0'));
+    EXPECT_EQ(gl_TextureBytes(s->Texture(), GL_RGBA, 8, 8, 4), std::string(8 * 8 * 4, '\0'));
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(GlTest, WritePixelsPremultipliesIntoTheTextureRectangle) {
   pixels[4] = static_cast<int>(0xff102030u);
   pixels[5] = static_cast<int>(0x40ffffffu);
   g->WritePixels2(s, pixels, 1, 2, 2, 2, 1, 3);
-  std::string texels = gl_TextureBytes(s->texture, GL_RGBA, 4, 4, 4);
+  std::string texels = gl_TextureBytes(s->Texture(), GL_RGBA, 4, 4, 4);
   auto texel = [&](int x, int y) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&texels[(y * 4 + x) * 4]);
     return static_cast<uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);  // RGBA

@@ -116,7 +116,7 @@ TEST_F(GlTest, OneBatchKeepsEachRectsColourAndTransform) {
   g->SetAlpha(0.5f);
   g->DrawRect(0, 0, 10, 10);
   g->Flush();
-  EXPECT_EQ(g->drawCalls, 1);
+  EXPECT_EQ(g->DrawCalls(), 1);
   ExpectBox(0, 0, 10, 10, 0xff0000, 0x000000);
   ExpectBox(100, 0, 10, 10, 0x00ff00, 0x000000);
   ExpectBox(50, 100, 20, 20, 0x007f00, 0x000000);

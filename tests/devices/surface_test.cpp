@@ -38,7 +38,7 @@ TEST(Pow2Size, IsTheSmallestPowerOfTwoNotBelow) {
 }
 
 TEST_F(GlTest, LoadedPixelsAreUploadedPremultiplied) {
-  g->useAtlas = false;  // the surface's own texture is what is checked here
+  g->SetUseAtlas(false);  // the surface's own texture is what is checked here
   struct FormatCase {
     const char* name;
     int comp;
@@ -60,13 +60,13 @@ TEST_F(GlTest, LoadedPixelsAreUploadedPremultiplied) {
     gxtkSurface* s = g->LoadSurface(PathString(path));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(gc_force_sweep, 1);
-    EXPECT_EQ(s->depth, c.comp);
+    EXPECT_EQ(s->Depth(), c.comp);
     EXPECT_EQ(s->Width(), 2);
     EXPECT_EQ(s->Height(), 1);
     EXPECT_EQ(s->Loaded(), 1);
-    EXPECT_EQ(s->pixels, nullptr);  // freed once uploaded
-    ASSERT_NE(s->texture, 0u);
-    EXPECT_EQ(gl_TextureBytes(s->texture, c.format, 2, 1, c.comp), c.out);
+    EXPECT_EQ(s->Pixels(), nullptr);  // freed once uploaded
+    ASSERT_NE(s->Texture(), 0u);
+    EXPECT_EQ(gl_TextureBytes(s->Texture(), c.format, 2, 1, c.comp), c.out);
   }
 }
 
@@ -93,18 +93,18 @@ TEST_F(GlTest, UnsafeLoadDecodesWithoutUploading) {
   gc_force_sweep = 0;
   EXPECT_EQ(g->LoadSurface__UNSAFE__(s, PathString(path)), s);
   EXPECT_EQ(gc_force_sweep, 1);
-  EXPECT_NE(s->pixels, nullptr);
-  EXPECT_EQ(s->texture, 0u);
+  EXPECT_NE(s->Pixels(), nullptr);
+  EXPECT_EQ(s->Texture(), 0u);
   EXPECT_EQ(s->Width(), 100);
   EXPECT_EQ(s->Height(), 60);
-  EXPECT_EQ(s->depth, 4);
+  EXPECT_EQ(s->Depth(), 4);
   ASSERT_TRUE(s->OnUnsafeLoadComplete());
-  EXPECT_EQ(s->pixels, nullptr);
-  EXPECT_NE(s->texture, 0u);
+  EXPECT_EQ(s->Pixels(), nullptr);
+  EXPECT_NE(s->Texture(), 0u);
 }
 
 TEST_F(GlTest, ImagesDrawPixelForPixelInExactAndPaddedTextures) {
-  g->useAtlas = false;  // the surface's own texture is what is checked here
+  g->SetUseAtlas(false);  // the surface's own texture is what is checked here
   struct SizeCase {
     const char* name;
     bool refuseExact;
@@ -122,10 +122,10 @@ TEST_F(GlTest, ImagesDrawPixelForPixelInExactAndPaddedTextures) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Width(), 100);
     EXPECT_EQ(s->Height(), 60);
-    EXPECT_FLOAT_EQ(s->uScale, c.uScale);
-    EXPECT_FLOAT_EQ(s->vScale, c.vScale);
+    EXPECT_FLOAT_EQ(s->UScale(), c.uScale);
+    EXPECT_FLOAT_EQ(s->VScale(), c.vScale);
     GLint texWidth = 0, texHeight = 0;
-    glBindTexture(GL_TEXTURE_2D, s->texture);
+    glBindTexture(GL_TEXTURE_2D, s->Texture());
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texWidth);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texHeight);
     EXPECT_EQ(texWidth, static_cast<int>(1 / c.uScale + 0.5f));
@@ -156,11 +156,11 @@ TEST_F(GlTest, ImagesDrawPixelForPixelInExactAndPaddedTextures) {
 TEST_F(GlTest, CreateSurfaceGivesAnRgbaTextureOrNull) {
   gxtkSurface* s = g->CreateSurface(16, 8);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->depth, 4);
+  EXPECT_EQ(s->Depth(), 4);
   EXPECT_EQ(s->Width(), 16);
   EXPECT_EQ(s->Height(), 8);
-  EXPECT_FLOAT_EQ(s->uScale, 1.0f / 16);
-  EXPECT_TRUE(glIsTexture(s->texture));
+  EXPECT_FLOAT_EQ(s->UScale(), 1.0f / 16);
+  EXPECT_TRUE(glIsTexture(s->Texture()));
 
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
@@ -171,7 +171,7 @@ TEST_F(GlTest, CreateSurfaceGivesAnRgbaTextureOrNull) {
 }
 
 TEST_F(GlTest, DiscardReleasesWhatTheSurfaceHoldsAndCanRepeat) {
-  g->useAtlas = false;  // the surface's own texture is what is checked here
+  g->SetUseAtlas(false);  // the surface's own texture is what is checked here
   std::string path = WriteGradient();
 
   int w, h, depth;
@@ -179,27 +179,27 @@ TEST_F(GlTest, DiscardReleasesWhatTheSurfaceHoldsAndCanRepeat) {
   ASSERT_NE(pixels, nullptr);
   gxtkSurface* never = gc_new<gxtkSurface>(pixels, w, h, depth);
   EXPECT_EQ(never->Discard(), 0);
-  EXPECT_EQ(never->pixels, nullptr);
-  EXPECT_EQ(never->texture, 0u);
+  EXPECT_EQ(never->Pixels(), nullptr);
+  EXPECT_EQ(never->Texture(), 0u);
   EXPECT_EQ(never->Discard(), 0);
 
   gxtkSurface* uploaded = g->LoadSurface(PathString(path));
   ASSERT_NE(uploaded, nullptr);
-  unsigned texture = uploaded->texture;
+  unsigned texture = uploaded->Texture();
   ASSERT_TRUE(glIsTexture(texture));
   uploaded->Discard();
-  EXPECT_EQ(uploaded->texture, 0u);
+  EXPECT_EQ(uploaded->Texture(), 0u);
   EXPECT_FALSE(glIsTexture(texture));
   uploaded->Discard();
-  EXPECT_EQ(uploaded->texture, 0u);
+  EXPECT_EQ(uploaded->Texture(), 0u);
 }
 
 TEST_F(GlTest, AnEarlierOpenGLErrorDoesNotPadTheNextTexture) {
   glEnable(0x7fff);  // leaves GL_INVALID_ENUM pending
   gxtkSurface* s = g->CreateSurface(100, 60);
   ASSERT_NE(s, nullptr);
-  EXPECT_FLOAT_EQ(s->uScale, 1.0f / 100);
-  EXPECT_FLOAT_EQ(s->vScale, 1.0f / 60);
+  EXPECT_FLOAT_EQ(s->UScale(), 1.0f / 100);
+  EXPECT_FLOAT_EQ(s->VScale(), 1.0f / 60);
 }
 
 // A header declaring a huge image is refused before decoding (a 104-byte file once

@@ -44,16 +44,16 @@ TEST_F(GlTest, AtlasImagesDrawExactlyLikeImagesWithTexturesOfTheirOwn) {
   const std::string paths[] = {WritePattern("a.png", 32, 16, 0), WritePattern("b.png", 16, 16, 1),
                                WritePattern("c.png", 8, 4, 2), WritePattern("d.png", 4, 32, 3)};
   gxtkGraphics* own = gc_new<gxtkGraphics>();
-  own->useAtlas = false;
+  own->SetUseAtlas(false);
   std::vector<gxtkSurface*> shared, apart;
   for (const std::string& path : paths) {
     shared.push_back(g->LoadSurface(PathString(path)));
     apart.push_back(own->LoadSurface(PathString(path)));
     ASSERT_NE(shared.back(), nullptr);
     ASSERT_NE(apart.back(), nullptr);
-    EXPECT_EQ(apart.back()->texX, 0);
+    EXPECT_EQ(apart.back()->TexX(), 0);
   }
-  for (gxtkSurface* s : shared) EXPECT_EQ(s->texture, shared[0]->texture) << "one page for all";
+  for (gxtkSurface* s : shared) EXPECT_EQ(s->Texture(), shared[0]->Texture()) << "one page for all";
   // The ways the game draws: in place at whole and fractional positions, at the level
   // scales (2, 1/2, 1/4), turned, turned and scaled, mirrored. Placed so that no pixel
   // centre samples exactly on a texel boundary: there the driver's rounding decides,
@@ -99,7 +99,7 @@ TEST_F(GlTest, ImagesAndRectanglesOfOnePageShareOneDrawCallAndKeepTheirColours) 
   gxtkSurface* a = g->LoadSurface(PathString(WritePattern("one.png", 8, 8, 0)));
   gxtkSurface* b = g->LoadSurface(PathString(WritePattern("two.png", 6, 6, 1)));
   ASSERT_TRUE(a && b);
-  ASSERT_EQ(a->texture, b->texture);
+  ASSERT_EQ(a->Texture(), b->Texture());
   // Rectangles before, between and after the images, translucent over a background:
   // the picture must equal the same calls with every rectangle untextured.
   auto draw = [&](gxtkGraphics* device, gxtkSurface* first, gxtkSurface* second) {
@@ -115,22 +115,22 @@ TEST_F(GlTest, ImagesAndRectanglesOfOnePageShareOneDrawCallAndKeepTheirColours) 
     }
     device->Flush();
   };
-  long long before = g->drawCalls;
+  long long before = g->DrawCalls();
   draw(g, a, b);
-  EXPECT_EQ(g->drawCalls - before, 1);
+  EXPECT_EQ(g->DrawCalls() - before, 1);
   std::vector<uint32_t> joined = Region(0, 0, 140, 50);
 
   // The same calls on a device without the atlas: untextured rectangles between images
   // of textures of their own.
   gxtkGraphics* own = gc_new<gxtkGraphics>();
-  own->useAtlas = false;
+  own->SetUseAtlas(false);
   gxtkSurface* ownA = own->LoadSurface(PathString(WritePattern("one.png", 8, 8, 0)));
   gxtkSurface* ownB = own->LoadSurface(PathString(WritePattern("two.png", 6, 6, 1)));
   ASSERT_TRUE(ownA && ownB);
   ASSERT_TRUE(own->Validate());
   own->BeginRender();
   draw(own, ownA, ownB);
-  EXPECT_EQ(own->drawCalls, 8);
+  EXPECT_EQ(own->DrawCalls(), 8);
   g->BeginRender();  // the client arrays point into g's batch again
   EXPECT_EQ(Region(0, 0, 140, 50), joined);
 }
@@ -139,7 +139,7 @@ TEST_F(GlTest, DiscardGivesTheRoomBackSoReloadsDoNotAddPages) {
   const std::string small = WritePattern("small.png", 30, 20, 0), large = WritePattern("large.png", 300, 200, 1);
   gxtkSurface* first = g->LoadSurface(PathString(small));
   ASSERT_NE(first, nullptr);
-  const int x = first->texX, y = first->texY;
+  const int x = first->TexX(), y = first->TexY();
   // A window switching size again and again: each load replaces the last of its kind.
   gxtkSurface* last[2] = {first, nullptr};
   for (int i = 0; i < 60; ++i) {
@@ -148,16 +148,16 @@ TEST_F(GlTest, DiscardGivesTheRoomBackSoReloadsDoNotAddPages) {
     ASSERT_NE(next, nullptr) << i;
     if (slot) slot->Discard();
     slot = next;
-    ASSERT_EQ(g->atlas->PageCount(), 1) << i;
+    ASSERT_EQ(g->Atlas()->PageCount(), 1) << i;
   }
   last[0]->Discard();
   last[1]->Discard();
-  EXPECT_EQ(last[0]->texture, 0u);
+  EXPECT_EQ(last[0]->Texture(), 0u);
   gxtkSurface* again = g->LoadSurface(PathString(small));
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->texX, x) << "an emptied page starts over";
-  EXPECT_EQ(again->texY, y);
-  EXPECT_TRUE(glIsTexture(again->texture));
+  EXPECT_EQ(again->TexX(), x) << "an emptied page starts over";
+  EXPECT_EQ(again->TexY(), y);
+  EXPECT_TRUE(glIsTexture(again->Texture()));
 }
 
 TEST_F(GlTest, ImagesTooLargeForAPageKeepATextureOfTheirOwn) {
@@ -165,10 +165,10 @@ TEST_F(GlTest, ImagesTooLargeForAPageKeepATextureOfTheirOwn) {
   const int side = kAtlasPageSize - 2 * kAtlasPadding + 1;
   gxtkSurface* wide = g->LoadSurface(PathString(WritePattern("wide.png", side, 1, 1)));
   ASSERT_TRUE(small && wide);
-  EXPECT_NE(wide->texture, small->texture);
+  EXPECT_NE(wide->Texture(), small->Texture());
   EXPECT_FALSE(wide->OnAtlas());
-  EXPECT_EQ(wide->texX, 0);
-  EXPECT_FLOAT_EQ(wide->uScale, 1.0f / side);
+  EXPECT_EQ(wide->TexX(), 0);
+  EXPECT_FLOAT_EQ(wide->UScale(), 1.0f / side);
   g->DrawSurface2(wide, 0, 0, side - 5, 0, 5, 1);
   EXPECT_EQ(Rgb(4, 0), static_cast<uint32_t>((((side - 1) * 7 + 50) & 255) << 16 | 90 << 8 | 195));
 }
@@ -176,7 +176,7 @@ TEST_F(GlTest, ImagesTooLargeForAPageKeepATextureOfTheirOwn) {
 TEST_F(GlTest, WritePixelsOnAnAtlasImageStaysInsideItAndRefreshesItsEdgeRing) {
   gxtkSurface* a = g->LoadSurface(PathString(WritePattern("w1.png", 4, 4, 0)));
   gxtkSurface* b = g->LoadSurface(PathString(WritePattern("w2.png", 4, 4, 1)));
-  ASSERT_TRUE(a && b && a->texture == b->texture);
+  ASSERT_TRUE(a && b && a->Texture() == b->Texture());
   g->Cls(0, 0, 0);
   g->DrawSurface(b, 20, 0);
   const std::vector<uint32_t> bBefore = Region(20, 0, 4, 4);
@@ -192,11 +192,11 @@ TEST_F(GlTest, WritePixelsOnAnAtlasImageStaysInsideItAndRefreshesItsEdgeRing) {
   EXPECT_EQ(Rgb(0, 0), static_cast<uint32_t>(0 << 16 | 0 << 8 | 255)) << "outside the write";
   EXPECT_EQ(Rgb(3, 3), 0x203040u);
   // The ring beside the image's corner holds copies of the texels written there.
-  const int size = a->atlasPlace.page->size;
-  const std::string page = gl_TextureBytes(a->texture, GL_RGBA, size, size, 4);
+  const int size = a->Place().page->Size();
+  const std::string page = gl_TextureBytes(a->Texture(), GL_RGBA, size, size, 4);
   const std::string written("\x20\x30\x40\xff", 4);
   for (const auto& at : {std::pair<int, int>{4, 3}, {3, 4}, {4, 4}}) {
-    const size_t texel = (static_cast<size_t>(a->texY + at.second) * size + a->texX + at.first) * 4;
+    const size_t texel = (static_cast<size_t>(a->TexY() + at.second) * size + a->TexX() + at.first) * 4;
     EXPECT_EQ(page.substr(texel, 4), written) << at.first << "," << at.second;
   }
 }

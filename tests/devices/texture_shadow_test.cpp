@@ -41,7 +41,7 @@ TEST_F(GlTest, RestoredContextDrawsEveryPictureAsBefore) {
   KeepShadows keep;
   gxtkGraphics* device = gc_new<gxtkGraphics>();  // its atlas is made while copies are kept
   gxtkGraphics* apart = gc_new<gxtkGraphics>();
-  apart->useAtlas = false;
+  apart->SetUseAtlas(false);
   // Pictures on a page, and of their own in each format the decoder gives.
   std::vector<gxtkSurface*> surfaces = {
       device->LoadSurface(String(WriteImage("p1.png", 16, 8, 4, 1).c_str())),
@@ -67,7 +67,7 @@ TEST_F(GlTest, RestoredContextDrawsEveryPictureAsBefore) {
   };
   const std::vector<uint32_t> before = drawAll();
 
-  for (gxtkSurface* s : surfaces) EmptyTexture(s->texture);
+  for (gxtkSurface* s : surfaces) EmptyTexture(s->Texture());
   ASSERT_NE(drawAll(), before) << "emptied textures draw something else";
 
   g->RestoreContext();
@@ -77,7 +77,7 @@ TEST_F(GlTest, RestoredContextDrawsEveryPictureAsBefore) {
 TEST_F(GlTest, DiscardedTexturesLeaveNoCopy) {
   KeepShadows keep;
   gxtkGraphics* apart = gc_new<gxtkGraphics>();
-  apart->useAtlas = false;
+  apart->SetUseAtlas(false);
   const int kept = ShadowedTextureCount();
   gxtkSurface* surface = apart->LoadSurface(String(WriteImage("d1.png", 4, 4, 4, 6).c_str()));
   ASSERT_NE(surface, nullptr);
@@ -88,7 +88,7 @@ TEST_F(GlTest, DiscardedTexturesLeaveNoCopy) {
 
 TEST_F(GlTest, NoCopiesAreKeptUnlessAsked) {
   gxtkGraphics* apart = gc_new<gxtkGraphics>();
-  apart->useAtlas = false;
+  apart->SetUseAtlas(false);
   const int kept = ShadowedTextureCount();
   ASSERT_NE(apart->LoadSurface(String(WriteImage("n1.png", 4, 4, 4, 7).c_str())), nullptr);
   EXPECT_EQ(ShadowedTextureCount(), kept);

@@ -129,8 +129,9 @@ TEST_F(DrawTest, RotatedScaledImageTurnsAboutItsHandle) {
   EXPECT_EQ(calls[1], "DrawSurface2(0,0,16,0,16,16)");
   // Corners of the frame as the device maps them: the handle (8, 8) lands on (100, 50),
   // the frame doubled and turned a quarter counter-clockwise.
+  const gxtkGraphics::Matrix m = device->CurrentMatrix();
   auto at = [&](float x, float y) {
-    return std::make_pair(x * device->ax + y * device->bx + device->tx, x * device->ay + y * device->by + device->ty);
+    return std::make_pair(x * m.ax + y * m.bx + m.tx, x * m.ay + y * m.by + m.ty);
   };
   auto near = [](std::pair<float, float> p, float x, float y) {
     return std::abs(p.first - x) < 1e-4f && std::abs(p.second - y) < 1e-4f;

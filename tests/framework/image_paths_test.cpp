@@ -16,8 +16,10 @@ namespace {
 using Image = rt_graphics_Image;
 using Vertex = gxtkGraphics::Vertex;
 
-// Overrides nothing, yet is no plain gxtkGraphics: the framework gives it every call.
-struct SubclassGraphics : gxtkGraphics {};
+// Overrides nothing, yet asks for every call: the framework takes its general path.
+struct SubclassGraphics : gxtkGraphics {
+  SubclassGraphics() : gxtkGraphics(Calls::Every) {}
+};
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -26,7 +28,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 struct Outcome {
   std::vector<Vertex> vertices;
   int batchKind = 0;
-  gxtkSurface* batchSurface = nullptr;
+  const gxtkSurface* batchSurface = nullptr;
   uint32_t packedColor = 0;
   float matrix[6] = {};
   int stackTop = 0;
@@ -90,11 +92,12 @@ class ImagePathTest : public WindowTest {
     setup();
     draw();
     Outcome out;
-    int count = target->batchKind == gxtkGraphics::BATCH_QUADS ? target->batchCount * 4 : target->batchCount;
-    out.vertices.assign(target->vertexBuffer, target->vertexBuffer + count);
-    out.batchKind = target->batchKind;
-    out.batchSurface = target->batchSurface;
-    out.packedColor = target->packedColor;
+    const gxtkGraphics::PendingBatch pending = target->Pending();
+    int count = pending.kind == gxtkGraphics::BATCH_QUADS ? pending.count * 4 : pending.count;
+    out.vertices.assign(pending.vertices, pending.vertices + count);
+    out.batchKind = pending.kind;
+    out.batchSurface = pending.surface;
+    out.packedColor = target->PackedColor();
     rt_graphics_GraphicsContext* c = rt_graphics_context;
     const float matrix[6] = {c->f_ax, c->f_ay, c->f_bx, c->f_by, c->f_tx, c->f_ty};
     std::memcpy(out.matrix, matrix, sizeof matrix);

@@ -95,7 +95,7 @@ std::vector<Picture> PlayThrough(int width, int height, bool atlas, float du = 0
   EXPECT_EQ(symlink(DataDir().c_str(), "data"), 0);
   GameDriver driver(width, height);
   gxtkGraphics* device = gc_new<gxtkGraphics>();
-  device->useAtlas = atlas;
+  device->SetUseAtlas(atlas);
   app->graphics = device;
   gc_assign(rt_graphics_device, device);
   rt_ZAP_MyApp* game = driver.game;

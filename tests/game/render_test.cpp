@@ -63,8 +63,8 @@ TEST_F(RenderTest, BackgroundCoversTheWindowThenWhiteOpaque) {
   EXPECT_EQ(bg.color[0], 40);
   EXPECT_EQ(bg.color[2], 42);
   EXPECT_EQ(bg.alpha, 0.5f);
-  EXPECT_EQ(driver.graphics->red, 9);  // the record's state was still applied
-  EXPECT_EQ(driver.graphics->alpha, 0.25f);
+  EXPECT_EQ(driver.graphics->Red(), 9);  // the record's state was still applied
+  EXPECT_EQ(driver.graphics->Alpha(), 0.25f);
 }
 
 TEST_F(RenderTest, SizeChangeStartsAReloadOnce) {

@@ -5,7 +5,7 @@
 
 #include "platform/data_path.h"
 
-RecordingGraphics::RecordingGraphics() { mode = 0; }
+RecordingGraphics::RecordingGraphics() : gxtkGraphics(Calls::Every) { SetMode(0); }
 
 void RecordingGraphics::Log(const char* name, std::initializer_list<double> args) {
   std::ostringstream out;
@@ -26,7 +26,8 @@ std::vector<std::string> RecordingGraphics::Take() {
 }
 
 void RecordingGraphics::Record(const char* op, std::vector<float> args, gxtkSurface* surface) {
-  Call call{op, std::move(args), surface, {red, green, blue}, alpha, {ax, ay, bx, by, tx, ty}};
+  const Matrix m = CurrentMatrix();
+  Call call{op, std::move(args), surface, {Red(), Green(), Blue()}, Alpha(), {m.ax, m.ay, m.bx, m.by, m.tx, m.ty}};
   calls.push_back(std::move(call));
 }
 
@@ -126,8 +127,5 @@ std::vector<RecordingGraphics::Call> RecordingGraphics::Of(const std::string& op
 }
 
 gxtkSurface* MakeBlankSurface(int width, int height) {
-  gxtkSurface* surface = gc_new<gxtkSurface>();
-  surface->width = width;
-  surface->height = height;
-  return surface;
+  return gc_new<gxtkSurface>(nullptr, width, height, 0);
 }

@@ -27,10 +27,14 @@ struct RecordingGraphics : gxtkGraphics {
   std::map<std::string, std::pair<int, int>> files;
   std::vector<std::string> loads;
   int reportedMode = 1;  // what Mode() tells the framework; 0 = no drawing device
+  // The size reported when set (> 0), for tests without a window; else the window's.
+  int width = 0, height = 0;
 
   RecordingGraphics();
 
   int Mode() override { return reportedMode; }
+  int Width() override { return width > 0 ? width : gxtkGraphics::Width(); }
+  int Height() override { return height > 0 ? height : gxtkGraphics::Height(); }
   gxtkSurface* LoadSurface(const String& path) override;
   int Cls(float r, float g, float b) override;
   int SetAlpha(float a) override;
