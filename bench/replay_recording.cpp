@@ -52,7 +52,9 @@ struct Session {
     if (step % 20 == 0) app->input->OnKeyDown(kKeyLeft);
     if (step % 20 == 10) app->input->OnKeyUp(kKeyLeft);
     app->input->OnKeyDown(kKeyUp);
-    app->input->mouseX = static_cast<float>(step % 640);
+    gxtkInputState state = app->input->State();
+    state.mouseX = static_cast<float>(step % 640);
+    app->input->Restore(state);
   }
 
   void Frame() {

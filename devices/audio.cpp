@@ -35,17 +35,17 @@ ALenum BufferFormat(int bytesPerSample, int channels) {
 
 // ---- gxtkSample ----
 
-gxtkSample::gxtkSample(unsigned buffer) : buffer(buffer) {}
+gxtkSample::gxtkSample(unsigned buffer) : buffer_(buffer) {}
 
 // A source may still hold the buffer, so it only joins the discard list here.
 gxtkSample::~gxtkSample() { Discard(); }
 
-void gxtkSample::SetBuffer(unsigned name) { buffer = name; }
+void gxtkSample::SetBuffer(unsigned name) { buffer_ = name; }
 
 int gxtkSample::Discard() {
-  if (buffer) {
-    discarded.push_back(buffer);
-    buffer = 0;
+  if (buffer_) {
+    discarded.push_back(buffer_);
+    buffer_ = 0;
   }
   return 0;
 }
@@ -53,21 +53,21 @@ int gxtkSample::Discard() {
 // ---- gxtkChannel ----
 
 unsigned gxtkChannel::AL_Source() {
-  if (!source) alGenSources(1, &source);
-  return source;
+  if (!source_) alGenSources(1, &source_);
+  return source_;
 }
 
 // ---- gxtkAudio ----
 
 gxtkAudio::gxtkAudio() {
   alDistanceModel(AL_NONE);  // pan is a position; no distance attenuation
-  for (gxtkChannel& channel : channels) channel = gxtkChannel{};
+  for (gxtkChannel& channel : channels_) channel = gxtkChannel{};
 }
 
 // Samples still sounding stay alive even when the program dropped them.
 void gxtkAudio::mark() {
-  for (gxtkChannel& channel : channels) {
-    if (channel.state != kChannelStopped && !SourceStopped(channel.source)) gc_enqueue(channel.sample);
+  for (gxtkChannel& channel : channels_) {
+    if (channel.state_ != kChannelStopped && !SourceStopped(channel.source_)) gc_enqueue(channel.sample_);
   }
 }
 
@@ -93,68 +93,68 @@ gxtkSample* gxtkAudio::LoadSample(String path) {
 
 int gxtkAudio::PlaySample(gxtkSample* sample, int channel, int flags) {
   FlushDiscarded(this);
-  gxtkChannel& chan = channels[channel];
+  gxtkChannel& chan = channels_[channel];
   unsigned source = chan.AL_Source();
   alSourceStop(source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(sample->buffer));
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(sample->Buffer()));
   alSourcei(source, AL_LOOPING, flags ? 1 : 0);
   alSourcePlay(source);
-  gc_assign(chan.sample, sample);
-  chan.flags = flags;
-  chan.state = kChannelPlaying;
+  gc_assign(chan.sample_, sample);
+  chan.flags_ = flags;
+  chan.state_ = kChannelPlaying;
   return 0;
 }
 
 int gxtkAudio::StopChannel(int channel) {
-  gxtkChannel& chan = channels[channel];
-  if (chan.state != kChannelStopped) {
-    alSourceStop(chan.source);
-    chan.state = kChannelStopped;
+  gxtkChannel& chan = channels_[channel];
+  if (chan.state_ != kChannelStopped) {
+    alSourceStop(chan.source_);
+    chan.state_ = kChannelStopped;
   }
   return 0;
 }
 
 int gxtkAudio::PauseChannel(int channel) {
-  gxtkChannel& chan = channels[channel];
-  if (chan.state == kChannelPlaying) {
-    if (SourceStopped(chan.source)) {
-      chan.state = kChannelStopped;  // it had already run out: nothing left to pause
+  gxtkChannel& chan = channels_[channel];
+  if (chan.state_ == kChannelPlaying) {
+    if (SourceStopped(chan.source_)) {
+      chan.state_ = kChannelStopped;  // it had already run out: nothing left to pause
     } else {
-      alSourcePause(chan.source);
-      chan.state = kChannelPaused;
+      alSourcePause(chan.source_);
+      chan.state_ = kChannelPaused;
     }
   }
   return 0;
 }
 
 int gxtkAudio::ResumeChannel(int channel) {
-  gxtkChannel& chan = channels[channel];
-  if (chan.state == kChannelPaused) {
-    alSourcePlay(chan.source);
-    chan.state = kChannelPlaying;
+  gxtkChannel& chan = channels_[channel];
+  if (chan.state_ == kChannelPaused) {
+    alSourcePlay(chan.source_);
+    chan.state_ = kChannelPlaying;
   }
   return 0;
 }
 
 int gxtkAudio::ChannelState(int channel) {
-  gxtkChannel& chan = channels[channel];
-  if (chan.state == kChannelPlaying && SourceStopped(chan.source)) chan.state = kChannelStopped;
-  return chan.state;
+  gxtkChannel& chan = channels_[channel];
+  if (chan.state_ == kChannelPlaying && SourceStopped(chan.source_)) chan.state_ = kChannelStopped;
+  return chan.state_;
 }
 
 // Volume, pan and rate stay on the source, so they survive the next PlaySample.
 int gxtkAudio::SetVolume(int channel, float volume) {
-  alSourcef(channels[channel].AL_Source(), AL_GAIN, volume);
+  alSourcef(channels_[channel].AL_Source(), AL_GAIN, volume);
   return 0;
 }
 
 int gxtkAudio::SetPan(int channel, float pan) {
-  alSource3f(channels[channel].AL_Source(), AL_POSITION, pan, 0, 0);
+  alSource3f(channels_[channel].AL_Source(), AL_POSITION, pan, 0, 0);
   return 0;
 }
 
 int gxtkAudio::SetRate(int channel, float rate) {
-  alSourcef(channels[channel].AL_Source(), AL_PITCH, rate);
+  alSourcef(channels_[channel].AL_Source(), AL_PITCH, rate);
   return 0;
 }
 
@@ -173,14 +173,14 @@ int gxtkAudio::MusicState() { return ChannelState(kMusicChannel); }
 int gxtkAudio::SetMusicVolume(float volume) { return SetVolume(kMusicChannel, volume); }
 
 void gxtkAudio::OnSuspend() {
-  for (gxtkChannel& chan : channels) {
-    if (chan.state == kChannelPlaying && SourceState(chan.source) == AL_PLAYING) alSourcePause(chan.source);
+  for (gxtkChannel& chan : channels_) {
+    if (chan.state_ == kChannelPlaying && SourceState(chan.source_) == AL_PLAYING) alSourcePause(chan.source_);
   }
 }
 
 void gxtkAudio::OnResume() {
-  for (gxtkChannel& chan : channels) {
-    if (chan.state == kChannelPlaying && SourceState(chan.source) == AL_PAUSED) alSourcePlay(chan.source);
+  for (gxtkChannel& chan : channels_) {
+    if (chan.state_ == kChannelPlaying && SourceState(chan.source_) == AL_PAUSED) alSourcePlay(chan.source_);
   }
 }
 
@@ -189,8 +189,8 @@ void gxtkAudio::OnResume() {
 void FlushDiscarded(gxtkAudio* audio) {
   if (discarded.empty()) return;
   // A source that has run out still holds its buffer; let go of it so it can be deleted.
-  for (gxtkChannel& chan : audio->channels) {
-    if (chan.state != kChannelStopped && SourceStopped(chan.source)) alSourcei(chan.source, AL_BUFFER, 0);
+  for (gxtkChannel& chan : audio->channels_) {
+    if (chan.state_ != kChannelStopped && SourceStopped(chan.source_)) alSourcei(chan.source_, AL_BUFFER, 0);
   }
   std::vector<unsigned> kept;
   for (unsigned buffer : discarded) {

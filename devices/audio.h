@@ -9,35 +9,48 @@
 #include "runtime/string.h"
 
 struct gxtkSample : gxtkObject {
-  unsigned buffer = 0;  // OpenAL buffer name; 0 = none
-
   gxtkSample() {}
   explicit gxtkSample(unsigned buffer);
   ~gxtkSample() override;
 
   void SetBuffer(unsigned buffer);
+  unsigned Buffer() const { return buffer_; }  // OpenAL buffer name; 0 = none
   // Hands the buffer to the discard list; the sample then plays nothing.
   virtual int Discard();
+
+ private:
+  unsigned buffer_ = 0;
 };
 
 // What a channel is doing as the device last saw it (gxtkChannel::state, and what
 // ChannelState and MusicState return).
 enum AudioChannelState : int { kChannelStopped = 0, kChannelPlaying = 1, kChannelPaused = 2 };
 
-struct gxtkChannel {
-  unsigned source;     // OpenAL source name; 0 until first needed, never deleted
-  gxtkSample* sample;  // last started here; kept alive by gxtkAudio::mark while it sounds
-  int flags;           // of the last PlaySample; nonzero = looping
-  int state;           // an AudioChannelState
+struct gxtkAudio;
 
+// One channel's record. Only the device changes it; anyone may look.
+class gxtkChannel {
+ public:
   unsigned AL_Source();  // the source, created on first use
+
+  unsigned Source() const { return source_; }     // OpenAL source name; 0 until first needed, never deleted
+  gxtkSample* Sample() const { return sample_; }  // last started here; kept alive by gxtkAudio::mark while it sounds
+  int Flags() const { return flags_; }            // of the last PlaySample; nonzero = looping
+  int State() const { return state_; }            // an AudioChannelState
+
+ private:
+  friend struct gxtkAudio;
+  friend void FlushDiscarded(gxtkAudio* audio);
+
+  unsigned source_ = 0;
+  gxtkSample* sample_ = nullptr;
+  int flags_ = 0;
+  int state_ = kChannelStopped;
 };
 
 struct gxtkAudio : gxtkObject {
   static constexpr int kChannels = 33;
   static constexpr int kMusicChannel = 32;
-
-  gxtkChannel channels[kChannels];
 
   gxtkAudio();
   void mark() override;
@@ -65,6 +78,13 @@ struct gxtkAudio : gxtkObject {
   // channels the program paused itself alone.
   void OnSuspend();
   void OnResume();
+
+  const gxtkChannel& Channel(int channel) const { return channels_[channel]; }
+
+ private:
+  friend void FlushDiscarded(gxtkAudio* audio);
+
+  gxtkChannel channels_[kChannels];
 };
 
 // Buffer names whose deletion is pending (a source may still hold them).

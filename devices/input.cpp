@@ -23,48 +23,48 @@ int StateOf(const int* states, int key) {
 
 int gxtkInput::SetKeyboardEnabled(int) { return 0; }
 
-int gxtkInput::KeyDown(int key) { return StateOf(keyStates, key) >> 8; }
+int gxtkInput::KeyDown(int key) { return StateOf(state_.keyStates, key) >> 8; }
 
-int gxtkInput::KeyHit(int key) { return StateOf(keyStates, key) & kCountMask; }
+int gxtkInput::KeyHit(int key) { return StateOf(state_.keyStates, key) & kCountMask; }
 
 int gxtkInput::GetChar() {
-  if (charGet < charPut) return charQueue[charGet++];
+  if (state_.charGet < state_.charPut) return state_.charQueue[state_.charGet++];
   return 0;
 }
 
-float gxtkInput::MouseX() { return mouseX; }
-float gxtkInput::MouseY() { return mouseY; }
+float gxtkInput::MouseX() { return state_.mouseX; }
+float gxtkInput::MouseY() { return state_.mouseY; }
 
 // The second stick is joy(3)/joy(4); its y axis points the other way.
 float gxtkInput::JoyX(int index) {
-  if (index == 0) return joyPos[0];
-  if (index == 1) return joyPos[3];
+  if (index == 0) return state_.joyPos[0];
+  if (index == 1) return state_.joyPos[3];
   return 0;
 }
 
 float gxtkInput::JoyY(int index) {
-  if (index == 0) return joyPos[1];
-  if (index == 1) return -joyPos[4];
+  if (index == 0) return state_.joyPos[1];
+  if (index == 1) return -state_.joyPos[4];
   return 0;
 }
 
 float gxtkInput::JoyZ(int index) {
-  if (index == 0) return joyPos[2];
-  if (index == 1) return joyPos[5];
+  if (index == 0) return state_.joyPos[2];
+  if (index == 1) return state_.joyPos[5];
   return 0;
 }
 
-float gxtkInput::TouchX(int) { return mouseX; }
-float gxtkInput::TouchY(int) { return mouseY; }
+float gxtkInput::TouchX(int) { return state_.mouseX; }
+float gxtkInput::TouchY(int) { return state_.mouseY; }
 float gxtkInput::AccelX() { return 0; }
 float gxtkInput::AccelY() { return 0; }
 float gxtkInput::AccelZ() { return 0; }
 
 void gxtkInput::OnKeyDown(int key) {
-  if (!InTable(key) || IsDown(keyStates, key)) return;  // a held key's repeats are not presses
-  int count = keyStates[key] & kCountMask;
+  if (!InTable(key) || IsDown(state_.keyStates, key)) return;  // a held key's repeats are not presses
+  int count = state_.keyStates[key] & kCountMask;
   // The count saturates so a flood of presses can never spill into the down flag.
-  keyStates[key] = kDown | (count < kCountMask ? count + 1 : count);
+  state_.keyStates[key] = kDown | (count < kCountMask ? count + 1 : count);
   if (key == kKeyLeftShift || key == kKeyRightShift) {
     OnKeyDown(kKeyShift);
   } else if (key == kKeyLeftControl || key == kKeyRightControl) {
@@ -73,17 +73,17 @@ void gxtkInput::OnKeyDown(int key) {
 }
 
 void gxtkInput::OnKeyUp(int key) {
-  if (!InTable(key) || !IsDown(keyStates, key)) return;
-  keyStates[key] &= kCountMask;
+  if (!InTable(key) || !IsDown(state_.keyStates, key)) return;
+  state_.keyStates[key] &= kCountMask;
   if (key == kKeyLeftShift || key == kKeyRightShift) {
-    if (!IsDown(keyStates, kKeyLeftShift) && !IsDown(keyStates, kKeyRightShift)) OnKeyUp(kKeyShift);
+    if (!IsDown(state_.keyStates, kKeyLeftShift) && !IsDown(state_.keyStates, kKeyRightShift)) OnKeyUp(kKeyShift);
   } else if (key == kKeyLeftControl || key == kKeyRightControl) {
-    if (!IsDown(keyStates, kKeyLeftControl) && !IsDown(keyStates, kKeyRightControl)) OnKeyUp(kKeyControl);
+    if (!IsDown(state_.keyStates, kKeyLeftControl) && !IsDown(state_.keyStates, kKeyRightControl)) OnKeyUp(kKeyControl);
   }
 }
 
 void gxtkInput::PutChar(int character) {
-  if (charPut < 32) charQueue[charPut++] = character;
+  if (state_.charPut < gxtkInputState::kCharQueue) state_.charQueue[state_.charPut++] = character;
 }
 
 void gxtkInput::BeginUpdate() {
@@ -93,22 +93,22 @@ void gxtkInput::BeginUpdate() {
   if (Window* window = wnd_current()) {
     int x = 0, y = 0;
     window->GetMousePos(&x, &y);
-    mouseX = static_cast<float>(x);
-    mouseY = static_cast<float>(y);
+    state_.mouseX = static_cast<float>(x);
+    state_.mouseY = static_cast<float>(y);
     axisCount = window->JoystickAxes(axes, 6);
     buttonCount = window->JoystickButtons(buttons, kJoyButtons);
   }
-  for (int i = 0; i < 6; ++i) joyPos[i] = axes[i];
-  joyPresent = axisCount > 0 || buttonCount > 0 ? 1 : 0;
+  for (int i = 0; i < 6; ++i) state_.joyPos[i] = axes[i];
+  state_.joyPresent = axisCount > 0 || buttonCount > 0 ? 1 : 0;
 
   // Put the second stick into slots 3 and 4 whatever the joystick's axis layout.
   if (axisCount == 4) {
-    joyPos[4] = joyPos[2];
-    joyPos[2] = 0;
+    state_.joyPos[4] = state_.joyPos[2];
+    state_.joyPos[2] = 0;
   } else if (axisCount == 5) {
-    float t = joyPos[3];
-    joyPos[3] = joyPos[4];
-    joyPos[4] = t;
+    float t = state_.joyPos[3];
+    state_.joyPos[3] = state_.joyPos[4];
+    state_.joyPos[4] = t;
   }
 
   // Buttons the joystick did not report (all of them once it is unplugged) read as
@@ -123,6 +123,6 @@ void gxtkInput::BeginUpdate() {
 }
 
 void gxtkInput::EndUpdate() {
-  for (int& state : keyStates) state &= kDown;
-  charPut = charGet = 0;
+  for (int& state : state_.keyStates) state &= kDown;
+  state_.charPut = state_.charGet = 0;
 }

@@ -30,17 +30,22 @@ constexpr int kKeySemicolon = 186, kKeyEqual = 187, kKeyComma = 188, kKeyMinus =
 constexpr int kKeySlash = 191, kKeyGrave = 192;
 constexpr int kKeyLeftBracket = 219, kKeyBackslash = 220, kKeyRightBracket = 221, kKeyApostrophe = 222;
 
-struct gxtkInput : gxtkObject {
+// Everything the device holds between updates: what a replay takes after an update's
+// events and gives back in its place.
+struct gxtkInputState {
   // Per key code: bit 8 (256) = down, low 8 bits = presses since the last EndUpdate.
   int keyStates[kKeyCodeCount] = {};
-  // Characters typed during this update, in order; at most 32, later ones are dropped.
-  int charQueue[32] = {};
+  // Characters typed during this update, in order; at most kCharQueue, later ones are dropped.
+  static constexpr int kCharQueue = 32;
+  int charQueue[kCharQueue] = {};
   int charPut = 0;  // characters queued
   int charGet = 0;  // characters already read
   float mouseX = 0, mouseY = 0;  // window pixels, as of the last BeginUpdate
   float joyPos[6] = {};          // joystick 0 axes (-1..1) after reordering
   int joyPresent = 0;            // joystick 0 reported axes or buttons at the last BeginUpdate
+};
 
+struct gxtkInput : gxtkObject {
   gxtkInput() {}
 
   virtual int SetKeyboardEnabled(int enabled);
@@ -66,6 +71,15 @@ struct gxtkInput : gxtkObject {
   // this update's presses and characters.
   void BeginUpdate();
   void EndUpdate();
+
+  int JoystickPresent() const { return state_.joyPresent; }
+  // The whole state, for the replay door: taken after an update's events, given back
+  // in their place on playback.
+  const gxtkInputState& State() const { return state_; }
+  void Restore(const gxtkInputState& state) { state_ = state; }
+
+ private:
+  gxtkInputState state_;
 };
 
 // Windowing library (GLFW 3) key code -> program key code; 0 = ignored.

@@ -47,7 +47,7 @@ rt_audio_Sound* rt_audio_LoadSound(String path) {
 
 int rt_audio_PlaySound(rt_audio_Sound* sound, int channel, int flags) {
   rt_audio_CheckChannel(channel);
-  if (sound && sound->f_sample) rt_audio_device->PlaySample(sound->f_sample, channel, flags);
+  if (sound && sound->Sample()) rt_audio_device->PlaySample(sound->Sample(), channel, flags);
   return 0;
 }
 

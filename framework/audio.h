@@ -7,11 +7,14 @@
 // One loaded sample as the game holds it (its sound slots are an Array of these). A
 // null sample plays nothing.
 struct rt_audio_Sound : Object {
-  gxtkSample* f_sample = nullptr;
-
   rt_audio_Sound* g_new(gxtkSample* sample);
   rt_audio_Sound* g_new2();  // without a sample
   void mark() override;
+
+  gxtkSample* Sample() const { return f_sample; }
+
+ private:
+  gxtkSample* f_sample = nullptr;
 };
 
 extern gxtkAudio* rt_audio_device;  // set once when the app device is created

@@ -24,6 +24,6 @@ float rt_input_TouchY(int index) { return rt_input_device->TouchY(index); }
 float rt_input_JoyX(int index, int unit) { return rt_input_device->JoyX(index | unit << 4); }
 float rt_input_JoyY(int index, int unit) { return rt_input_device->JoyY(index | unit << 4); }
 int rt_input_JoyDown(int button, int unit) { return rt_input_device->KeyDown(kKeyCodeJoy0 | button | unit << 4); }
-int rt_input_JoystickPresent() { return rt_input_device->joyPresent; }
+int rt_input_JoystickPresent() { return rt_input_device->JoystickPresent(); }
 float rt_input_AccelX() { return rt_input_device->AccelX(); }
 float rt_input_AccelY() { return rt_input_device->AccelY(); }

@@ -9,6 +9,7 @@
 #include "game/controls_screen.h"
 #include "game/key_bindings.h"
 #include "game/missing_data_notice.h"
+#include "game/palette.h"
 #include "game/world_board.h"
 #include "game/player_settings.h"
 #include "game/settings_screen.h"
@@ -17,8 +18,7 @@
 #include "runtime/runtime.h"
 
 struct rt_ZAP_MyApp : rt_app_App {
-  // ---- Fields, in declaration order. Scratch fields (f_a..f_h, f_s, f_x, f_y and the
-  // shared loop indices f_i, f_j) carry nothing from one call to the next. ----
+  // ---- Fields, in declaration order. ----
   int f_mode = kModeNone;  // one of the kMode values of game/constants.h
   int f_deviceWidth = 0, f_deviceHeight = 0;  // window pixels seen at creation and last render
   rt_VERoraru_KVPlayer* f_music = nullptr;
@@ -33,20 +33,16 @@ struct rt_ZAP_MyApp : rt_app_App {
   int f_scoreTable = 0;   // highscore table in use, 1-based
   int f_menuSlide = 0;
   int f_paused = 0, f_pauseDir = 0, f_pauseOffset = 0;
-  int f_i = 0;
   Array<int> f_popupBadge, f_popupAge;  // 15 each
   Array<bool> f_badgeGot;               // 256
   Array<int> f_padKeys;                 // 20: per logical key, 2 = held, 1 = tapped by iCade letters
   Array<int> f_settings;                // 25; element 5 is the sound setting
   Array<int> f_scores;                  // 150
-  int f_a = 0, f_b = 0, f_c = 0, f_d = 0, f_e = 0, f_f = 0;
   Array<int> f_sfxChannels;             // 33
-  int f_y = 0, f_x = 0;
   float f_scaleX = 0, f_scaleY = 0;     // window pixels per logical pixel (always equal)
   int f_landscape = 0;                  // 1 when the logical screen is at least as wide as high
   int f_drawCount = 0;                  // floats of f_drawList in use
   Array<float> f_drawList;              // 37500
-  int f_g = 0;
   int f_mouseX = 0, f_prevMouseX = 0, f_mouseY = 0, f_prevMouseY = 0;  // logical pixels
   int f_mouseWasDown = 0;  // left button at the end of the previous update
   int f_pointerDown = 0;   // left button or a touch is down in this update
@@ -61,13 +57,10 @@ struct rt_ZAP_MyApp : rt_app_App {
   float f_drawRed = 0, f_drawGreen = 0, f_drawBlue = 0;  // 0..255
   float f_drawAlpha = 0;
   float f_panelWidth = 0;
-  int f_h = 0;
   int f_buttonHit = 0;  // result of the last m_Button
   int f_sfxNext = 0;
   Array<rt_audio_Sound*> f_sounds;  // 100 sound slots; null = empty
   int f_rowHeight = 0, f_rows = 0;
-  int f_j = 0;
-  int f_s = 0;
   // Play state.
   int f_score = 0;
   int f_spin = 0;  // loading spinner angle in degrees; never reset
@@ -144,6 +137,9 @@ struct rt_ZAP_MyApp : rt_app_App {
   virtual int m_DrawImg(int slot, float x, float y, float frame);
   virtual int m_Alpha(float alpha);
   virtual int m_SetCol(float red, float green, float blue, float alpha = kZapNone);
+  // The same two with a colour of the palette (game/palette.h).
+  int m_CLS2D(const ZapColour& c, float alpha) { return m_CLS2D(c.red, c.green, c.blue, alpha); }
+  int m_SetCol(const ZapColour& c, float alpha = kZapNone) { return m_SetCol(c.red, c.green, c.blue, alpha); }
   virtual int m_Rect(float x, float y, float width, float height);
   virtual int m_Button(int image, float x, float y, float frame);
   virtual int m_PlaySFX(int id, float rate, float volume, float pan);

@@ -37,7 +37,7 @@ int rt_ZAP_MyApp::m_ShowBadges() {
     const float alpha = PopupAlpha(age);
     const float x = rt_ZAP_jscrw - kPopupWidth - 4;
     const float y = 4 + slot * (kPopupHeight + 4);
-    m_SetCol(20, 20, 40, 0.8f * alpha);
+    m_SetCol(kBadgeShade, 0.8f * alpha);
     m_Rect(x, y, kPopupWidth, kPopupHeight);
     m_ResetDraw();
     m_Alpha(alpha);
@@ -61,9 +61,9 @@ int rt_ZAP_MyApp::m_BadgesBox() {
   const float top = (rt_ZAP_jscrh - height) / 2;
 
   m_ResetDraw();
-  m_SetCol(0, 0, 0, 0.6f);
+  m_SetCol(kBlack, 0.6f);
   m_Rect(0, 0, rt_ZAP_jscrw, rt_ZAP_jscrh);
-  m_SetCol(30, 30, 60, 0.95f);
+  m_SetCol(kBadgePanel, 0.95f);
   m_Rect(left, top, width, height);
   m_ResetDraw();
   m_Text(rt_ZAP_jscrw / 2, top + kIconStep / 2, String("BADGES"), 0.5f, 0.5f);

@@ -15,12 +15,11 @@ int rt_ZAP_MyApp::m_Button(int image, float x, float y, float frame) {
   }
 
   // Every touch is tested; a hit does not end the loop.
-  for (f_i = 0; f_i < kTouches; ++f_i) {
-    const float tx = static_cast<float>(f_touchX[f_i]);
-    const float ty = static_cast<float>(f_touchY[f_i]);
+  for (int touch = 0; touch < kTouches; ++touch) {
+    const float tx = static_cast<float>(f_touchX[touch]);
+    const float ty = static_cast<float>(f_touchY[touch]);
     if (x - hw < tx && tx < x + hw && y - hh < ty && ty < y + hh && f_pointerDown > 0) f_buttonHit = 1;
   }
-  f_i = kTouches;
   return f_buttonHit;
 }
 

@@ -128,13 +128,12 @@ int rt_ZAP_MyApp::m_iCade(int mode) {
     rt_input_EnableKeyboard();
     rt_ZAP_iCadeControls = 1;
     // Characters typed before the switch are not cabinet letters.
-    do {
-      f_g = rt_input_GetChar();
-    } while (f_g != 0);
+    while (rt_input_GetChar() != 0) {
+    }
   } else if (mode == 0) {
     rt_input_DisableKeyboard();
     rt_ZAP_iCadeControls = 0;
-    for (f_i = 0; f_i < kPadKeys; ++f_i) f_padKeys[f_i] = 0;
+    for (int key = 0; key < kPadKeys; ++key) f_padKeys[key] = 0;
   }
   return 0;
 }
@@ -144,20 +143,20 @@ int rt_ZAP_MyApp::m_iCade(int mode) {
 // Taps last one update: the next batch forgets them.
 void rt_ZAP_MyApp::m_DecodeICade() {
   bool pressedNow[kPadKeys] = {};
-  for (f_i = 0; f_i < kPadKeys; ++f_i) {
-    if (f_padKeys[f_i] == kPadTapped) f_padKeys[f_i] = 0;
+  for (int key = 0; key < kPadKeys; ++key) {
+    if (f_padKeys[key] == kPadTapped) f_padKeys[key] = 0;
   }
   for (;;) {
-    f_g = rt_input_GetChar();
-    if (f_g == 0) break;
-    if (f_g < 0) continue;
+    const int letter = rt_input_GetChar();
+    if (letter == 0) break;
+    if (letter < 0) continue;
     for (const ICadeLetters& row : kICadeLetters) {
-      if (SameLetter(f_g, row.press)) {
+      if (SameLetter(letter, row.press)) {
         f_padKeys[row.key] = kPadHeld;
         pressedNow[row.key] = true;
         break;
       }
-      if (SameLetter(f_g, row.release)) {
+      if (SameLetter(letter, row.release)) {
         f_padKeys[row.key] = pressedNow[row.key] ? kPadTapped : 0;
         break;
       }

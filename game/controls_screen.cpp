@@ -63,33 +63,33 @@ void Box(rt_ZAP_MyApp* game, const ControlsBox& box) { game->m_Rect(box.left, bo
 void Draw(rt_ZAP_MyApp* game, const ControlsScreenLayout& l, const ControlsScreen& cs) {
   const KeyBindings& bindings = game->f_keyBindings;
   const float charW = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]) * l.textSize;
-  game->m_CLS2D(0, 0, 80, 1);
+  game->m_CLS2D(kScreenNavy, 1);
   game->m_ResetDraw();
-  game->m_SetCol(255, 200, 100, 1);
+  game->m_SetCol(kTitleGold, 1);
   game->m_SetSize(l.titleSize);
   Text(game, l.titleX, l.titleY, "Controls", 1);
 
   // m_Text's left alignment centres the first glyph on x.
   game->m_SetSize(l.textSize);
-  game->m_SetCol(200, 255, 100, 1);
+  game->m_SetCol(kHeadingLime, 1);
   Text(game, l.nameX + charW / 2, l.headerY, "Action", 0);
   for (int c = 0; c < kControlsColumns; ++c) Text(game, l.cells[0][c].left + charW, l.headerY, kHeadings[c], 0);
 
   for (int a = 0; a < kControlActions; ++a) {
     const float y = l.cells[a][0].top + l.cells[a][0].height / 2;
-    game->m_SetCol(255, 255, 255, 1);
+    game->m_SetCol(kWhite, 1);
     Text(game, l.nameX + charW / 2, y, ActionName(a), 0);
     for (int c = 0; c < kControlsColumns; ++c) {
       const bool chosen = cs.row == a && cs.column == c;
       if (chosen) {
         if (cs.waiting) {
-          game->m_SetCol(50, 250, 50, 0.8f);
+          game->m_SetCol(kGoGreen, 0.8f);
         } else {
-          game->m_SetCol(255, 150, 10, 0.7f);
+          game->m_SetCol(kChosenOrange, 0.7f);
         }
         Box(game, l.cells[a][c]);
       }
-      game->m_SetCol(255, 255, 255, 1);
+      game->m_SetCol(kWhite, 1);
       const std::string text = chosen && cs.waiting ? kWaitingText : CellText(bindings, a, c);
       Text(game, l.cells[a][c].left + charW, y, Clipped(text, l.cellChars[c]), 0);
     }
@@ -98,16 +98,16 @@ void Draw(rt_ZAP_MyApp* game, const ControlsScreenLayout& l, const ControlsScree
   for (int b = 0; b < 2; ++b) {
     const bool chosen = cs.row == kControlsButtonRow && cs.column == b;
     if (chosen) {
-      game->m_SetCol(255, 150, 10, 0.9f);
+      game->m_SetCol(kChosenOrange, 0.9f);
     } else {
-      game->m_SetCol(50, 50, 250, 0.8f);
+      game->m_SetCol(kButtonBlue, 0.8f);
     }
     Box(game, l.buttons[b]);
-    game->m_SetCol(255, 255, 255, 1);
+    game->m_SetCol(kWhite, 1);
     Text(game, l.buttons[b].left + l.buttons[b].width / 2, l.buttons[b].top + l.buttons[b].height / 2, kButtonNames[b], 1);
   }
 
-  game->m_SetCol(255, 255, 100, 1);
+  game->m_SetCol(kHintYellow, 1);
   const std::string help = cs.waiting ? "Press the new key or pad button   Esc: cancel"
                                       : FirstKeyName(bindings, kActionFire) + ": change   " +
                                             FirstKeyName(bindings, kActionPause) + ": back";

@@ -109,8 +109,10 @@ int rt_ZAP_MyApp::m_Reload() {
 
 int rt_ZAP_MyApp::m_Loader() {
   m_SetLevel();
-  if (f_loadStep >= 1 && f_loadStep <= kLoadAssetCount) {
-    LoadAsset(*this, kLoadAssets[f_loadStep - 1]);
+  if (f_loadStep >= 1 && f_loadStep <= kLoadSteps) {
+    for (const ZapAsset& row : kLoadAssets) {
+      if (row.step == f_loadStep) LoadAsset(*this, row);
+    }
     f_loadStep += 1;
   } else {
     f_loadStep = 0;  // everything is in: the mode work resumes next update

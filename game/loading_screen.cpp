@@ -32,7 +32,7 @@ void DrawRing(rt_ZAP_MyApp& g, float grey, int behind, float w, float h, float s
 int rt_ZAP_MyApp::m_WaitStart(int) {
   const float w = rt_ZAP_jscrw;
   const float h = rt_ZAP_jscrh;
-  m_CLS2D(40, 40, 80, 1);
+  m_CLS2D(kLoadingNavy, 1);
   int side = static_cast<int>(w);
   if (w > h) side = static_cast<int>(h);
   const float fside = static_cast<float>(side);
@@ -40,9 +40,9 @@ int rt_ZAP_MyApp::m_WaitStart(int) {
 
   // Light ring, half a turn behind the dark one.
   DrawRing(*this, 250, kLightRingBehind, w, h, fside);
-  m_SetCol(255, 255, 0, 0.8f);
+  m_SetCol(kSpinnerYellow, 0.8f);
   m_Oval(w / 2, h / 2, fside * kSunSize, fside * kSunSize);
-  m_SetCol(250, 160, 60, 0.7f);
+  m_SetCol(kSpinnerOrange, 0.7f);
   m_Rect(0, h * kBandTop, w, h * kBandHeight);
   m_ResetDraw();
   m_DrawImg(kImageMakerLogo, w / 2, h * kLogoAt, 0);

@@ -7,6 +7,7 @@
 #include "framework/data.h"
 #include "framework/fallback_text.h"
 #include "framework/graphics.h"
+#include "game/palette.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ void DrawMissingDataNotice(const MissingDataNotice& notice, int width, int heigh
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     // The first line, the headline, in yellow.
     if (i == 0) {
-      rt_graphics_SetColor(255, 220, 64);
+      ZapSetColour(kNoticeAmber);
     } else {
-      rt_graphics_SetColor(255, 255, 255);
+      ZapSetColour(kWhite);
     }
     rt_fallback_DrawText(layout.lines[i].text, layout.lines[i].x, layout.lines[i].y, layout.scale);
   }

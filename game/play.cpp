@@ -162,7 +162,7 @@ void rt_ZAP_MyApp::m_ShowScore() {
   m_ResetDraw();
   f_shownScore += (f_score - f_shownScore) / kScoreEase;
   if (std::abs(f_score - f_shownScore) <= kScoreSnap) f_shownScore = f_score;
-  m_SetCol(100, 255, 100, 0.8f);
+  m_SetCol(kScoreGreen, 0.8f);
   m_SetSize(2);
   m_Text(rt_ZAP_jscrw * 0.5f, kScoreY, m_rstr(f_shownScore, kShownScoreDigits, String("0")), 1.0f, 1.0f);
 }
@@ -215,7 +215,7 @@ int rt_ZAP_MyApp::m_PlaySFX(int id, float rate, float volume, float pan) {
   rt_audio_StopChannel(channel);
   // Numbers beyond the sound slots have no sound: the channel is still prepared.
   rt_audio_Sound* sound = id >= 0 && id < kSoundSlots ? static_cast<rt_audio_Sound*>(f_sounds[id]) : nullptr;
-  if (sound && sound->f_sample) rt_audio_PlaySound(sound, channel, 0);
+  if (sound && sound->Sample()) rt_audio_PlaySound(sound, channel, 0);
   rt_audio_SetChannelRate(channel, rate);
   rt_audio_SetChannelVolume(channel, volume * VolumeShare(f_playerSettings.effectsVolume));
   rt_audio_SetChannelPan(channel, pan);

@@ -19,12 +19,12 @@ void ZapDrawPlayerMark(rt_ZAP_MyApp* game, float x, float y) {
   constexpr int steps = static_cast<int>(sizeof(kStepHalfWidths) / sizeof(kStepHalfWidths[0]));
   const float top = y - kTipAbove - steps * kStepHeight;
   game->m_ResetDraw();
-  game->m_SetCol(0, 0, 0, 1);
+  game->m_SetCol(kBlack, 1);
   for (int i = 0; i < steps; ++i) {
     const float half = kStepHalfWidths[i] + kEdge;
     game->m_Rect(x - half, top + i * kStepHeight - kEdge, 2 * half, kStepHeight + 2 * kEdge);
   }
-  game->m_SetCol(255, 255, 255, 1);
+  game->m_SetCol(kWhite, 1);
   for (int i = 0; i < steps; ++i) {
     const float half = kStepHalfWidths[i];
     game->m_Rect(x - half, top + i * kStepHeight, 2 * half, kStepHeight);

@@ -52,12 +52,13 @@ struct Beam {
   int fold;  // negative
   float halfWidth;
   float below;  // the beam ends this far below the tank's centre
-  float red, green, blue, alpha;
+  ZapColour colour;
+  float alpha;
 };
 constexpr Beam kBeams[] = {
-    {90, -60, 24, 0, 0, 40, 80, 0.4f},      // outer
-    {80, -45, 20, 8, 40, 100, 250, 0.5f},   // middle
-    {70, -30, 16, 16, 80, 150, 250, 0.65f}, // inner
+    {90, -60, 24, 0, kBeamOuter, 0.4f},
+    {80, -45, 20, 8, kBeamMiddle, 0.5f},
+    {70, -30, 16, 16, kBeamInner, 0.65f},
 };
 constexpr int kLandAt = 50;  // the falling tank reaches its place at this countdown
 
@@ -73,7 +74,7 @@ int TrackFrame(float tread) { return static_cast<int>(2 - std::fmod(tread * 0.25
 }  // namespace
 
 void rt_ZAP_MyApp::m_DrawBackdrop() {
-  m_CLS2D(40, 100, 40, 1.0f);
+  m_CLS2D(kGrass, 1.0f);
   m_ResetDraw();
   m_SetSize(kBackdropScale);
   m_Alpha(kBackdropAlpha);
@@ -85,10 +86,10 @@ void rt_ZAP_MyApp::m_DrawBackdrop() {
 void rt_ZAP_MyApp::m_DrawMoveMarker() {
   if (f_moveTargetX > kNoTarget) {
     f_markerPulse = (f_markerPulse + 1) % kMarkerCycle;
-    m_SetCol(255, 255, 255, kMarkerAlpha);
+    m_SetCol(kWhite, kMarkerAlpha);
     const float s1 = kMarkerRadius + static_cast<float>((f_markerPulse / kWhitePace) % kMarkerGrowth);
     m_Oval(f_moveTargetX, f_moveTargetY, s1, s1);
-    m_SetCol(0, 0, 0, kMarkerAlpha);
+    m_SetCol(kBlack, kMarkerAlpha);
     const float s2 = kMarkerRadius + static_cast<float>(((f_markerPulse + kMarkerLag) / kBlackPace) % kMarkerGrowth);
     m_Oval(f_moveTargetX, f_moveTargetY, s2, s2);
   }
@@ -110,7 +111,7 @@ void rt_ZAP_MyApp::m_DropIn(int slot) {
     } else if (v < 0) {
       v = 0;
     }
-    m_SetCol(beam.red, beam.green, beam.blue, beam.alpha);
+    m_SetCol(beam.colour, beam.alpha);
     m_Rect(x - beam.halfWidth, 0, 2 * beam.halfWidth, static_cast<float>(static_cast<int>(y - kFallStep * static_cast<float>(v) + beam.below)));
   }
 
@@ -147,9 +148,9 @@ void rt_ZAP_MyApp::m_DrawTank(int slot) {
     m_Alpha(lost ? kLostPipAlpha : 1.0f);
     m_DrawImg(kImageBags, pipX, y - kPipOffsetY, kHealthPipFrame);
     if (lost) {
-      m_SetCol(0, 0, 0, 1);
+      m_SetCol(kBlack, 1);
       m_Rect(pipX - kStrikeHalfWidth, y - kPipOffsetY - kStrikeHeight / 2, 2 * kStrikeHalfWidth, kStrikeHeight);
-      m_SetCol(255, 255, 255, 1);
+      m_SetCol(kWhite, 1);
     }
   }
   m_Alpha(kBagPipAlpha);

@@ -12,14 +12,14 @@ const char* const kRankTexts[kScoreListLength + 1] = {"",    "1st!", "2nd", "3rd
 
 }  // namespace
 
-// Leaves the rank in f_i (0 when the score is below the whole table) and f_j at 10.
+// The rank is 0 when the score is below the whole table.
 String rt_ZAP_MyApp::m_MyNth() {
   const int first = kScoreListLength * (f_scoreTable - 1);
-  f_i = 0;
-  for (f_j = 0; f_j < kScoreListLength; ++f_j) {
-    if (f_i == 0 && f_score >= f_scores[first + f_j]) f_i = f_j + 1;
+  int rank = 0;
+  for (int j = 0; j < kScoreListLength && rank == 0; ++j) {
+    if (f_score >= f_scores[first + j]) rank = j + 1;
   }
-  return String(kRankTexts[f_i]);
+  return String(kRankTexts[rank]);
 }
 
 int ZapFiledPlace(const Array<int>& scores, int first, int score) {

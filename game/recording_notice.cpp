@@ -6,6 +6,7 @@
 
 #include "framework/fallback_text.h"
 #include "framework/graphics.h"
+#include "game/palette.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ void DrawRecordingNotice(bool failed, int width, int) {
   --rendersLeft;
   const float s = kScale;
   const float barHeight = (kFallbackGlyphHeight + 2 * kPadding) * s;
-  rt_graphics_SetColor(200, 0, 0);
+  ZapSetColour(kWarningRed);
   rt_graphics_SetAlpha(0.9f);
   rt_graphics_DrawRect(0, 0, static_cast<float>(width), barHeight);
-  rt_graphics_SetColor(255, 255, 255);
+  ZapSetColour(kWhite);
   rt_graphics_SetAlpha(1);
   const float textWidth = static_cast<float>(std::string(kText).size() * kFallbackAdvance) * s;
   rt_fallback_DrawText(kText, (static_cast<float>(width) - textWidth) / 2, kPadding * s, s);

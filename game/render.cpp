@@ -29,7 +29,7 @@ int rt_ZAP_MyApp::m_OnRender() {
   rt_graphics_SetColor(f_clsRed, f_clsGreen, f_clsBlue);
   rt_graphics_SetAlpha(f_clsAlpha);
   rt_graphics_DrawRect(-1, -1, static_cast<float>(width + 2), static_cast<float>(height + 2));
-  rt_graphics_SetColor(255, 255, 255);
+  ZapSetColour(kWhite);
   rt_graphics_SetAlpha(1);
 
   // 2. A new window size reloads every asset at the level that fits it.
@@ -48,8 +48,8 @@ int rt_ZAP_MyApp::m_OnRender() {
 
   // 4. Replay every complete record; the list stays for the next render.
   const float* list = f_drawList.Data();
-  for (f_i = 0; f_i < f_drawCount - (kRecordFloats - 1); f_i += kRecordFloats) {
-    const float* r = list + f_i;
+  for (int at = 0; at < f_drawCount - (kRecordFloats - 1); at += kRecordFloats) {
+    const float* r = list + at;
     rt_graphics_SetAlpha(r[kRecordAlpha]);
     rt_graphics_SetColor(r[kRecordRed], r[kRecordGreen], r[kRecordBlue]);
     const float kind = r[kRecordKind];

@@ -24,9 +24,9 @@ void ZapShowSaveNotice(rt_ZAP_MyApp* game) {
   if (updatesLeft <= 0) return;
   --updatesLeft;
   game->m_ResetDraw();
-  game->m_SetCol(200, 0, 0, 0.9f);
+  game->m_SetCol(kWarningRed, 0.9f);
   game->m_Rect(0, 0, rt_ZAP_jscrw, kBarHeight);
-  game->m_SetCol(255, 255, 255, 1);
+  game->m_SetCol(kWhite, 1);
   game->m_SetSize(std::max(kTextSize, ZapLeastTextSize(game->f_scaleX)));
   game->m_Text(rt_ZAP_jscrw * 0.5f, kBarHeight * 0.5f, String("Could not save the game"), 1, 1);
   game->m_ResetDraw();

@@ -8,24 +8,26 @@
 #define ZAP_STATE_FIELDS(X)                                                                                     \
   X(f_mode) X(f_deviceWidth) X(f_deviceHeight) X(f_music) X(f_clsRed) X(f_clsGreen) X(f_clsBlue) X(f_clsAlpha) \
   X(f_hdLevel) X(f_hdScale) X(f_images) X(f_imageInfo) X(f_fontSlot) X(f_loadStep) X(f_scoreTable)             \
-  X(f_menuSlide) X(f_paused) X(f_pauseDir) X(f_pauseOffset) X(f_i) X(f_popupBadge) X(f_popupAge) X(f_badgeGot)  \
-  X(f_padKeys) X(f_settings) X(f_scores) X(f_a) X(f_b) X(f_c) X(f_d) X(f_e) X(f_f) X(f_sfxChannels) X(f_y)      \
-  X(f_x) X(f_scaleX) X(f_scaleY) X(f_landscape) X(f_drawCount) X(f_drawList) X(f_g) X(f_mouseX) X(f_prevMouseX) \
+  X(f_menuSlide) X(f_paused) X(f_pauseDir) X(f_pauseOffset) X(f_popupBadge) X(f_popupAge) X(f_badgeGot)  \
+  X(f_padKeys) X(f_settings) X(f_scores) X(f_sfxChannels) X(f_scaleX) X(f_scaleY) X(f_landscape) X(f_drawCount) X(f_drawList) X(f_mouseX) X(f_prevMouseX) \
   X(f_mouseY) X(f_prevMouseY) X(f_mouseWasDown) X(f_pointerDown) X(f_pointerHit) X(f_touchDown) X(f_touchX)     \
   X(f_touchY) X(f_pointerLatch) X(f_keyLatch) X(f_creditsOpen) X(f_badgesOpen) X(f_drawSizeX) X(f_drawSizeY)    \
-  X(f_drawRot) X(f_drawRed) X(f_drawGreen) X(f_drawBlue) X(f_drawAlpha) X(f_panelWidth) X(f_h) X(f_buttonHit)   \
-  X(f_sfxNext) X(f_sounds) X(f_rowHeight) X(f_rows) X(f_j) X(f_s) X(f_score) X(f_spin) X(f_gameOver)            \
+  X(f_drawRot) X(f_drawRed) X(f_drawGreen) X(f_drawBlue) X(f_drawAlpha) X(f_panelWidth) X(f_buttonHit)   \
+  X(f_sfxNext) X(f_rowHeight) X(f_rows) X(f_score) X(f_spin) X(f_gameOver)            \
   X(f_playerX) X(f_playerY) X(f_moveTargetX) X(f_moveTargetY) X(f_markerPulse) X(f_bags) X(f_tanks)             \
   X(f_tankState) X(f_playerSlot) X(f_enemyCount) X(f_playerFound) X(f_aimX) X(f_aimY) X(f_spawnTimer)           \
   X(f_spawnedOnce) X(f_shownScore) X(f_pauseChoice) X(f_gameOverTime) X(f_gameOverPlace) X(f_controlsHint)        \
   X(f_keyBindings) X(f_controlsScreen) X(f_board) X(f_playerSettings) X(f_settingsScreen) X(f_newEntryPlace)    \
   X(f_newEntryUpdates)
 
-// Fields of the game that are not its state: what the machine's data folder lacked and
-// where it is, shown over the frame at render and steering nothing the game does. They
-// differ between machines (a folder's path, the browser's file system) while the game
-// goes the same way, so the hash leaves them out; the tests still count their bytes.
-#define ZAP_NOT_STATE_FIELDS(X) X(f_missingData)
+// Fields of the game that are not its state, so the hash leaves them out (the tests
+// still count their bytes):
+//   f_missingData: what the machine's data folder lacked and where it is, shown over the
+//     frame at render. It differs between machines (a folder's path, the browser's file
+//     system) while the game goes the same way.
+//   f_sounds: which sound slots hold a sound. A slot plays or stays silent and steers
+//     nothing else, and a new effect fills one more slot: recorded games must play on.
+#define ZAP_NOT_STATE_FIELDS(X) X(f_missingData) X(f_sounds)
 
 // The fields of the game's own parts that are members above.
 #define ZAP_CONTROLS_HINT_FIELDS(X) X(shownOnce) X(active) X(age) X(lastBags)

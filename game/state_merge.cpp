@@ -2,8 +2,6 @@
 #include "game/state_merge.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,17 +10,6 @@
 namespace saved_state {
 
 namespace {
-
-constexpr int kSettingsField = 0;
-constexpr int kBadgeField = kSettings + 1;
-constexpr int kTableField = kBadgeField + kBadgeWords + 1;
-
-void AppendField(std::string& text, int32_t value) {
-  char digits[16];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, end);
-  text.push_back(static_cast<char>(kSeparator));
-}
 
 // How many entries at the front of list are new since base: the fewest k for which
 // the rest of list is base moved down by k.
@@ -64,52 +51,21 @@ void MergeRecent(const int* base, const int* ours, const int* filed, int* out) {
 }  // namespace
 
 Content ReadContent(const String& text, const Content& fallback) {
+  const StateTextReading reading = ReadStateText(text);
   Content content = fallback;
-  const Parts parts(text);
-  if (parts.Count() <= kFields - 1) return content;
-
-  int settings[kSettings];
-  for (int i = 0; i < kSettings; ++i) settings[i] = parts.Number(kSettingsField + i);
-  if (parts.Number(kSettingsField + kSettings) == SettingsChecksum(settings)) {
-    std::copy(settings, settings + kSettings, content.settings);
+  if (!reading.complete) return content;
+  if (reading.settings.valid) {
+    std::copy(reading.content.settings, reading.content.settings + kSettings, content.settings);
   }
-
-  int32_t words[kBadgeWords];
-  for (int g = 0; g < kBadgeWords; ++g) words[g] = parts.Number(kBadgeField + g);
-  if (parts.Number(kBadgeField + kBadgeWords) == BadgeChecksum(words)) {
-    std::copy(words, words + kBadgeWords, content.badgeWords);
+  if (reading.badges.valid) {
+    std::copy(reading.content.badgeWords, reading.content.badgeWords + kBadgeWords, content.badgeWords);
   }
-
   for (int r = 0; r < kScoreTables; ++r) {
-    const int at = kTableField + r * (kFieldsPerTable + 1);
-    int best[kScoreListLength], recent[kScoreListLength];
-    for (int j = 0; j < kScoreListLength; ++j) {
-      best[j] = parts.Number(at + 2 * j);
-      recent[j] = parts.Number(at + 2 * j + 1);
-    }
-    if (parts.Number(at + kFieldsPerTable) == TableChecksum(r, best, recent)) {
-      std::copy(best, best + kScoreListLength, content.best[r]);
-      std::copy(recent, recent + kScoreListLength, content.recent[r]);
-    }
+    if (!reading.tables[r].valid) continue;
+    std::copy(reading.content.best[r], reading.content.best[r] + kScoreListLength, content.best[r]);
+    std::copy(reading.content.recent[r], reading.content.recent[r] + kScoreListLength, content.recent[r]);
   }
   return content;
-}
-
-String TextOf(const Content& content) {
-  std::string text;
-  text.reserve(kFields * 12);
-  for (int i = 0; i < kSettings; ++i) AppendField(text, content.settings[i]);
-  AppendField(text, SettingsChecksum(content.settings));
-  for (int g = 0; g < kBadgeWords; ++g) AppendField(text, content.badgeWords[g]);
-  AppendField(text, BadgeChecksum(content.badgeWords));
-  for (int r = 0; r < kScoreTables; ++r) {
-    for (int j = 0; j < kScoreListLength; ++j) {
-      AppendField(text, content.best[r][j]);
-      AppendField(text, content.recent[r][j]);
-    }
-    AppendField(text, TableChecksum(r, content.best[r], content.recent[r]));
-  }
-  return String(text.c_str());
 }
 
 Content MergeContent(const Content& base, const Content& ours, const Content& filed) {

@@ -10,28 +10,15 @@
 //   recent scores: this copy's new games, then the file's new games, then the rest of
 //     this copy's list.
 #pragma once
-#include <cstdint>
-
-#include "game/saved_state.h"
-#include "runtime/string.h"
+#include "game/state_text.h"
 
 class rt_ZAP_MyApp;
 
 namespace saved_state {
 
-struct Content {
-  int settings[kSettings] = {};
-  int32_t badgeWords[kBadgeWords] = {};
-  int best[kScoreTables][kScoreListLength] = {};
-  int recent[kScoreTables][kScoreListLength] = {};  // newest first
-};
-
 // Reads a state text as m_Save writes it. A section that the text does not hold in full
 // or whose checksum fails is taken from fallback: nothing new can be learnt from it.
 Content ReadContent(const String& text, const Content& fallback);
-
-// The text m_Save writes for content.
-String TextOf(const Content& content);
 
 Content MergeContent(const Content& base, const Content& ours, const Content& filed);
 

@@ -62,7 +62,7 @@ int rt_ZAP_MyApp::m_Text(float x, float y, String text, float alignX, float alig
 
 String rt_ZAP_MyApp::m_rstr(int value, int width, String pad) {
   String s = pad;
-  for (f_i = 1; f_i <= width; ++f_i) s = s + pad;
+  for (int i = 1; i <= width; ++i) s = s + pad;
   s = s + String(value);
   // A width of 0 or less keeps the whole text (a negative slice start would cut
   // from the front instead).

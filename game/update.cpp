@@ -32,16 +32,16 @@ void rt_ZAP_MyApp::m_SamplePointer() {
   f_pointerDown = rt_input_MouseDown(0);
   f_pointerHit = rt_input_MouseHit(0);
 
-  for (f_i = 0; f_i < kTouches; ++f_i) {
-    f_touchDown[f_i] = 0;
-    f_touchX[f_i] = kZapNone;
-    f_touchY[f_i] = kZapNone;
+  for (int touch = 0; touch < kTouches; ++touch) {
+    f_touchDown[touch] = 0;
+    f_touchX[touch] = kZapNone;
+    f_touchY[touch] = kZapNone;
     // A touch (or click) that went down and up again since the last update counts as
     // down for this one, as a key tapped between two updates does: else it is lost.
-    if (rt_input_KeyDown(kKeyCodeTouch0 + f_i) || rt_input_KeyHit(kKeyCodeTouch0 + f_i)) {
-      f_touchDown[f_i] = 1;
-      f_touchX[f_i] = static_cast<int>(rt_input_TouchX(f_i) / sx);
-      f_touchY[f_i] = static_cast<int>(rt_input_TouchY(f_i) / sy);
+    if (rt_input_KeyDown(kKeyCodeTouch0 + touch) || rt_input_KeyHit(kKeyCodeTouch0 + touch)) {
+      f_touchDown[touch] = 1;
+      f_touchX[touch] = static_cast<int>(rt_input_TouchX(touch) / sx);
+      f_touchY[touch] = static_cast<int>(rt_input_TouchY(touch) / sy);
       f_pointerDown = 1;
     }
   }

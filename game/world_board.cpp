@@ -57,11 +57,11 @@ bool TextButton(rt_ZAP_MyApp* g, float x, float y, const std::string& label, flo
   const float h = CharHeight(g) * size + kPad;
   const Box box{x - w / 2, y - h / 2, w, h};
   g->m_ResetDraw();
-  if (chosen) g->m_SetCol(255, 150, 10, 0.9f);
-  else g->m_SetCol(50, 50, 250, 0.8f);
+  if (chosen) g->m_SetCol(kChosenOrange, 0.9f);
+  else g->m_SetCol(kButtonBlue, 0.8f);
   g->m_Rect(box.left, box.top, box.width, box.height);
   // A colour of their own: the title menu's other texts are told apart by theirs.
-  g->m_SetCol(255, 235, 170, 1);
+  g->m_SetCol(kParchment, 1);
   g->m_SetSize(size);
   Text(g, x, y, label, 1);
   g->m_ResetDraw();
@@ -133,13 +133,13 @@ void WaitForToken(rt_ZAP_MyApp* g) {
 void DrawConnecting(rt_ZAP_MyApp* g) {
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
   g->m_ResetDraw();
-  g->m_SetCol(0, 0, 0, 0.7f);
+  g->m_SetCol(kBlack, 0.7f);
   g->m_Rect(w / 2 - 150, h / 2 - 40, 300, 80);
-  g->m_SetCol(255, 235, 170, 1);
+  g->m_SetCol(kParchment, 1);
   g->m_SetSize(2);
   Text(g, w / 2, h / 2 - 12, "Connecting...", 1);
   g->m_SetSize(1);
-  g->m_SetCol(255, 255, 100, 1);
+  g->m_SetCol(kHintYellow, 1);
   Text(g, w / 2, h / 2 + 18, "Back or a press: cancel", 1);
   g->m_ResetDraw();
 }
@@ -286,7 +286,7 @@ void ZapBoardMenu(rt_ZAP_MyApp* g, const TitleLayout& layout, float slide, bool 
   // The board's last word, along the bottom.
   if (!b.line.empty()) {
     g->m_ResetDraw();
-    g->m_SetCol(255, 255, 100, 1);
+    g->m_SetCol(kHintYellow, 1);
     g->m_SetSize(layout.boardSize);
     Text(g, layout.panelX / 2, layout.lineY, b.line, 1);
     g->m_ResetDraw();
@@ -301,15 +301,15 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
   const float body = BodySize(g);
   const float line = CharHeight(g) * body + 3;
-  g->m_CLS2D(0, 0, 80, 1);
+  g->m_CLS2D(kScreenNavy, 1);
   g->m_ResetDraw();
-  g->m_SetCol(255, 200, 100, 1);
+  g->m_SetCol(kTitleGold, 1);
   g->m_SetSize(2);
   Text(g, w / 2, 20, "World board", 1);
 
   // What is sent where, plainly.
   g->m_SetSize(body);
-  g->m_SetCol(255, 255, 255, 1);
+  g->m_SetCol(kWhite, 1);
   float y = 44;
   Text(g, w / 2, y, "Address: " + (settings.url.empty() ? std::string("none (start with --board URL)") : settings.url), 1);
   y += line;
@@ -332,11 +332,11 @@ void ZapBoardScreenUpdate(rt_ZAP_MyApp* g) {
   for (int l = 0; l < 2; ++l) {
     const float x = w * (l == kDailyList ? 0.27f : 0.73f);
     float ly = y + 6;
-    g->m_SetCol(200, 255, 100, 1);
+    g->m_SetCol(kHeadingLime, 1);
     g->m_SetSize(body);
     Text(g, x, ly, headings[l], 1);
     ly += line;
-    g->m_SetCol(255, 255, 255, 1);
+    g->m_SetCol(kWhite, 1);
     if (!b.listState[l].empty()) {
       Text(g, x, ly, b.listState[l], 1);
     }

@@ -11,7 +11,8 @@ bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-void ReplayInputState::Take(const gxtkInput& device, ReplayInputDelta* delta) {
+void ReplayInputState::Take(const gxtkInput& input, ReplayInputDelta* delta) {
+  const gxtkInputState& device = input.State();
   delta->keys.clear();
   for (int code = 0; code < kKeyCodeCount; ++code) {
     if (device.keyStates[code] != keys[code]) {
@@ -30,7 +31,7 @@ void ReplayInputState::Take(const gxtkInput& device, ReplayInputDelta* delta) {
   std::copy(joy, joy + 6, delta->joy);
 }
 
-void ReplayInputState::Give(const ReplayInputDelta& delta, gxtkInput* device) {
+void ReplayInputState::Give(const ReplayInputDelta& delta, gxtkInput* input) {
   for (const auto& [code, state] : delta.keys) keys[code] = state;
   if (delta.mouseMoved) {
     mouseX = delta.mouseX;
@@ -40,13 +41,15 @@ void ReplayInputState::Give(const ReplayInputDelta& delta, gxtkInput* device) {
     joyPresent = delta.joyPresent;
     std::copy(delta.joy, delta.joy + 6, joy);
   }
-  std::copy(keys, keys + kKeyCodeCount, device->keyStates);
-  const int count = std::min<int>(static_cast<int>(delta.chars.size()), 32);
-  std::copy(delta.chars.begin(), delta.chars.begin() + count, device->charQueue);
-  device->charPut = count;
-  device->charGet = 0;
-  device->mouseX = mouseX;
-  device->mouseY = mouseY;
-  device->joyPresent = joyPresent;
-  std::copy(joy, joy + 6, device->joyPos);
+  gxtkInputState device;
+  std::copy(keys, keys + kKeyCodeCount, device.keyStates);
+  const int count = std::min<int>(static_cast<int>(delta.chars.size()), gxtkInputState::kCharQueue);
+  std::copy(delta.chars.begin(), delta.chars.begin() + count, device.charQueue);
+  device.charPut = count;
+  device.charGet = 0;
+  device.mouseX = mouseX;
+  device.mouseY = mouseY;
+  device.joyPresent = joyPresent;
+  std::copy(joy, joy + 6, device.joyPos);
+  input->Restore(device);
 }

@@ -47,6 +47,7 @@ class GlfwWindow : public Window {
   bool IsIconified() override;
   void GetSize(int* width, int* height) override;
   void SwapBuffers() override;
+  bool KnowsKeyLayout() const override { return true; }
 
   void SetCallbacks(const WindowCallbacks& callbacks) override;
   void SetKeyRepeat(bool on) override;

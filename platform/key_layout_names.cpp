@@ -5,12 +5,13 @@
 #define GLFW_INCLUDE_NONE  // key names only
 #include <GLFW/glfw3.h>
 
-#include "platform/glfw_window.h"
+#include "platform/window.h"
 
 namespace {
 
 std::string LibraryName(int libraryKey) {
-  if (dynamic_cast<GlfwWindow*>(wnd_current()) == nullptr) return std::string();
+  const Window* window = wnd_current();
+  if (window == nullptr || !window->KnowsKeyLayout()) return std::string();
   const char* name = glfwGetKeyName(libraryKey, 0);
   return name ? std::string(name) : std::string();
 }

@@ -32,6 +32,9 @@ class Window {
   // window that shows its frames in a real window of another size.
   virtual void GetShownSize(int* width, int* height) { GetSize(width, height); }
   virtual void SwapBuffers() = 0;
+  // A window of the windowing library itself can say what the user's keyboard layout
+  // prints on a key; a stand-in window cannot.
+  virtual bool KnowsKeyLayout() const { return false; }
 
   // Events. Callbacks run only inside PollEvents and WaitEvents.
   virtual void SetCallbacks(const WindowCallbacks& callbacks) = 0;

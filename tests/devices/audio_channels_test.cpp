@@ -54,11 +54,11 @@ TEST(AudioChannels, OneShotReadsPlayingUntilItEndsAndPausingItAfterwardsStopsIt)
     report.Add(audio->ChannelState(1));  // 1: still sounding
     SleepSeconds(0.4);
     audio->PauseChannel(2);              // ran out: back to 0, not paused
-    report.Add(audio->channels[2].state);
+    report.Add(audio->Channel(2).State());
     audio->ResumeChannel(2);             // nothing to resume
-    report.Add(audio->channels[2].state);
+    report.Add(audio->Channel(2).State());
     ALint state = 0;
-    alGetSourcei(audio->channels[2].source, AL_SOURCE_STATE, &state);
+    alGetSourcei(audio->Channel(2).Source(), AL_SOURCE_STATE, &state);
     report.Add(state == AL_STOPPED);
     report.Add(audio->ChannelState(1));  // 0: it ended
 
@@ -118,7 +118,7 @@ TEST(AudioChannels, DroppedSampleLivesWhileSoundingAndItsBufferGoesAtTheNextPlay
     audio->SetVolume(1, 0);
     audio->PlaySample(other, 1, 1);
     gxtkSample* s = audio->LoadSample(String(shot.c_str()));
-    unsigned buffer = s->buffer;
+    unsigned buffer = s->Buffer();
     audio->PlaySample(s, 0, 0);
     s = nullptr;  // the device's channel is now the only reference
     CollectFully();
@@ -134,7 +134,7 @@ TEST(AudioChannels, DroppedSampleLivesWhileSoundingAndItsBufferGoesAtTheNextPlay
     audio->PlaySample(other, 1, 1);
     report.Add(Listed(buffer));       // 0
     report.Add(alIsBuffer(buffer));   // 0: deleted
-    report.Add(audio->channels[0].state);  // the flush does not touch channel states
+    report.Add(audio->Channel(0).State());  // the flush does not touch channel states
   });
   ASSERT_TRUE(run.ok) << run.error;
   EXPECT_EQ(run.report.values, (std::vector<double>{0, 1, 1, 1, 0, 0, 1}));
@@ -159,11 +159,11 @@ TEST(AudioChannels, FlushKeepsOnlyBuffersThatOpenALRefusedToDelete) {
 
     gxtkSample* playing = audio->LoadSample(String(loop.c_str()));
     gxtkSample* idle = audio->LoadSample(String(loop.c_str()));
-    unsigned busy = playing->buffer, free = idle->buffer;
+    unsigned busy = playing->Buffer(), free = idle->Buffer();
     audio->PlaySample(playing, 0, 1);
     idle->Discard();  // first in the list: it meets the leftover error
     playing->Discard();
-    report.Add(playing->buffer == 0 && idle->buffer == 0);
+    report.Add(playing->Buffer() == 0 && idle->Buffer() == 0);
 
     audio->PlaySample(unplayable, 1, 0);  // flushes
     report.Add(Listed(busy));       // 1: still attached to a playing source

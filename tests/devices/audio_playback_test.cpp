@@ -166,7 +166,7 @@ TEST(AudioPlayback, SuspendSilencesSoundingChannelsAndResumeRestartsOnlyThose) {
     report.Add(audio->ChannelState(0));
     report.Add(audio->ChannelState(5));
     ALint state = 0;
-    alGetSourcei(audio->channels[5].source, AL_SOURCE_STATE, &state);
+    alGetSourcei(audio->Channel(5).Source(), AL_SOURCE_STATE, &state);
     report.Add(state == AL_PAUSED);
     SleepSeconds(0.25);
     audio->StopChannel(0);

@@ -127,12 +127,12 @@ TEST_F(AudioModuleTest, TwoLoadsOfOneFileAreIndependent) {
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a, b);
-  ASSERT_NE(a->f_sample, nullptr);
-  ASSERT_NE(b->f_sample, nullptr);
-  EXPECT_NE(a->f_sample, b->f_sample);
-  EXPECT_NE(a->f_sample->buffer, 0u);
-  EXPECT_NE(b->f_sample->buffer, 0u);
-  EXPECT_NE(a->f_sample->buffer, b->f_sample->buffer);
+  ASSERT_NE(a->Sample(), nullptr);
+  ASSERT_NE(b->Sample(), nullptr);
+  EXPECT_NE(a->Sample(), b->Sample());
+  EXPECT_NE(a->Sample()->Buffer(), 0u);
+  EXPECT_NE(b->Sample()->Buffer(), 0u);
+  EXPECT_NE(a->Sample()->Buffer(), b->Sample()->Buffer());
 }
 
 TEST_F(AudioModuleTest, PlayAndStopAChannel) {
@@ -140,14 +140,14 @@ TEST_F(AudioModuleTest, PlayAndStopAChannel) {
   ASSERT_NE(tone, nullptr);
   EXPECT_EQ(rt_audio_PlaySound(tone, 5, 0), 0);
   EXPECT_EQ(audio->ChannelState(5), 1);
-  EXPECT_EQ(audio->channels[5].sample, tone->f_sample);
+  EXPECT_EQ(audio->Channel(5).Sample(), tone->Sample());
   EXPECT_EQ(rt_audio_StopChannel(5), 0);
   EXPECT_EQ(audio->ChannelState(5), 0);
 }
 
 TEST_F(AudioModuleTest, SoundWithoutSamplePlaysNothing) {
   rt_audio_Sound* empty = gc_new<rt_audio_Sound>()->g_new2();
-  EXPECT_EQ(empty->f_sample, nullptr);
+  EXPECT_EQ(empty->Sample(), nullptr);
   EXPECT_EQ(rt_audio_PlaySound(empty, 6, 1), 0);
   EXPECT_EQ(audio->ChannelState(6), 0);
 }

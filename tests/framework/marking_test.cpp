@@ -68,7 +68,7 @@ TEST(FrameworkMarking, ReachableImagesAndSoundsSurviveFullCollections) {
   EXPECT_EQ(glyphs->f_frames[11]->f_top, 8);
   EXPECT_TRUE(Survived(rt_graphics_context->f_stack.GetRep()));
   EXPECT_TRUE(Survived(sound));
-  EXPECT_TRUE(Survived(sound->f_sample));
+  EXPECT_TRUE(Survived(sound->Sample()));
 
   gc_set_root_marker(nullptr);
   extra_root = nullptr;

@@ -31,6 +31,18 @@ TEST(AssetTable, EveryRowFillsItsOwnSlotOnce) {
   EXPECT_EQ(ZapFindAsset(false, 0), nullptr);
 }
 
+// Every loading update loads something, in table order: a step that goes back would
+// load a row out of order, a skipped one would show the loading screen for nothing.
+TEST(AssetTable, StepsRunFromOneWithoutGapsInTableOrder) {
+  int step = 0;
+  for (const ZapAsset& row : kLoadAssets) {
+    EXPECT_TRUE(row.step == step || row.step == step + 1) << "slot " << row.slot << " at step " << row.step;
+    step = row.step;
+  }
+  EXPECT_EQ(kLoadAssets[0].step, 1);
+  EXPECT_EQ(kLoadSteps, step);
+}
+
 TEST(AssetTable, SoundFilesHaveThreeDigits) {
   const std::pair<int, const char*> cases[] = {
       {0, "sfx/000.wav"}, {1, "sfx/001.wav"}, {9, "sfx/009.wav"}, {10, "sfx/010.wav"}, {99, "sfx/099.wav"}};

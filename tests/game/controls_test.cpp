@@ -238,7 +238,6 @@ TEST_F(ControlsTest, SwitchingICadeOnDropsEarlierCharactersAndOffClearsHeldKeys)
   game->m_iCade(0);
   EXPECT_EQ(rt_ZAP_iCadeControls, 0);
   for (int k = 0; k < kPadKeys; ++k) EXPECT_EQ(game->f_padKeys[k], 0) << k;
-  EXPECT_EQ(game->f_i, kPadKeys);
 }
 
 // The icons slot at level 2: 64 x 64 pixel frames, 32 x 32 logical at size 1.
@@ -264,7 +263,6 @@ TEST_F(ControlsTest, ButtonHitsOnlyStrictlyInsideWhileThePointerIsDown) {
     game->m_SetSize(c.size);
     EXPECT_EQ(game->m_Button(kImageIcons, 100, 100, 3), c.hit) << what;
     EXPECT_EQ(game->f_buttonHit, c.hit) << what;
-    EXPECT_EQ(game->f_i, kTouches) << what;
     // The button is drawn either way.
     EXPECT_EQ(game->f_drawCount, kRecordFloats) << what;
     EXPECT_EQ(game->f_drawList[kRecordKind], kImageIcons) << what;

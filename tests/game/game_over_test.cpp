@@ -176,7 +176,6 @@ struct RankCase {
   std::vector<int> row;
   int score;
   const char* text;
-  int rank;
 };
 
 const std::vector<int> kHalfFull = {500, 400, 300, 200, 100, 0, 0, 0, 0, 0};
@@ -184,20 +183,16 @@ const std::vector<int> kFull = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 
 TEST_F(GameOverTest, RankOfTheScore) {
   const RankCase cases[] = {
-      {kHalfFull, 300, "3rd", 3},  {kHalfFull, 0, "6th", 6},  {kHalfFull, 501, "1st!", 1},
-      {kHalfFull, 500, "1st!", 1}, {kHalfFull, 499, "2nd", 2}, {kHalfFull, 250, "4th", 4},
-      {kFull, 65, "5th", 5},       {kFull, 45, "7th", 7},     {kFull, 30, "8th", 8},
-      {kFull, 20, "9th", 9},       {kFull, 10, "10th", 10},  {kFull, 9, "", 0},
-      {kFull, INT_MIN, "", 0},
+      {kHalfFull, 300, "3rd"}, {kHalfFull, 0, "6th"},  {kHalfFull, 501, "1st!"}, {kHalfFull, 500, "1st!"},
+      {kHalfFull, 499, "2nd"}, {kHalfFull, 250, "4th"}, {kFull, 65, "5th"},       {kFull, 45, "7th"},
+      {kFull, 30, "8th"},      {kFull, 20, "9th"},      {kFull, 10, "10th"},      {kFull, 9, ""},
+      {kFull, INT_MIN, ""},
   };
   for (const RankCase& c : cases) {
     SetTable(c.row);
     game->f_score = c.score;
-    game->f_i = game->f_j = -5;
     String text = game->m_MyNth();
     EXPECT_TRUE(text == String(c.text)) << "score " << c.score << " wanted " << c.text;
-    EXPECT_EQ(game->f_i, c.rank) << "score " << c.score;
-    EXPECT_EQ(game->f_j, 10);
   }
   for (int j = 0; j < 10; ++j) EXPECT_EQ(game->f_scores[10 + j], kFull[j]);  // unchanged
 }

@@ -77,7 +77,6 @@ TEST_F(PointerTest, TouchZeroFollowsTheLeftButtonAndOtherTouchesStayUp) {
     EXPECT_EQ(game()->f_touchX[i], kZapNone) << i;
     EXPECT_EQ(game()->f_touchY[i], kZapNone) << i;
   }
-  EXPECT_EQ(game()->f_i, 10);  // the touch loop runs on the shared index
 }
 
 TEST_F(PointerTest, PointerLatchHoldsWhileThePointerIsDown) {

@@ -111,7 +111,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
   // On a 64-bit build: the game object's padding between its listed fields. A field
   // the list leaves out, or a new one put where padding was, changes it.
   if (sizeof(void*) == 8) {
-    EXPECT_EQ(padding, 16u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
+    EXPECT_EQ(padding, 20u) << "list every field of rt_ZAP_MyApp in game/state_fields.h, then update this number";
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
 // 64-bit build a new field almost always moves it: list the field, then update this.
 TEST(StateList, TheGameObjectHasTheSizeTheListWasCheckedAt) {
   if (sizeof(void*) != 8) GTEST_SKIP() << "sizes are kept for 64-bit builds";
-  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 952u)
+  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 904u)
       << "the game object changed size: list any new field in game/state_fields.h, then update this number";
 }
 
@@ -215,6 +215,19 @@ TEST_F(StateHashTest, EveryListedValueMovesTheHash) {
 #define MOVES(field) ExpectMoves(#field, game->field);
   ZAP_STATE_FIELDS(MOVES)
 #undef MOVES
+}
+
+// Whether a sound slot holds a sound steers nothing (the slot plays or is silent), and
+// a new effect fills one more slot: recorded games must keep their hashes.
+TEST_F(StateHashTest, SoundSlotsFilledOrEmptyLeaveTheHashAlone) {
+  const uint32_t before = ZapStateHash(*game);
+  for (int at : {0, kSoundTankArrives, kSoundSlots - 1}) {
+    rt_audio_Sound*& slot = game->f_sounds.Data()[at];  // past the write barrier, put back below
+    rt_audio_Sound* const kept = slot;
+    slot = kept ? nullptr : reinterpret_cast<rt_audio_Sound*>(&dummy);
+    EXPECT_EQ(ZapStateHash(*game), before) << "sound slot " << at;
+    slot = kept;
+  }
 }
 
 }  // namespace

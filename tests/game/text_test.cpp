@@ -101,18 +101,15 @@ TEST_F(TextTest, RstrPadsAndTruncates) {
     int value, width;
     const char* pad;
     const char* expected;
-    int indexAfter;
   };
   const Case cases[] = {
-      {42, 8, "0", "00000042", 9}, {7, 3, " ", "  7", 4},     {12345, 3, "0", "345", 4},
-      {-5, 4, "0", "00-5", 5},     {42, 0, "0", "042", 1},    {42, -3, "0", "042", 1},
-      {123, 11, " ", "        123", 12},
+      {42, 8, "0", "00000042"}, {7, 3, " ", "  7"},   {12345, 3, "0", "345"}, {-5, 4, "0", "00-5"},
+      {42, 0, "0", "042"},      {42, -3, "0", "042"}, {123, 11, " ", "        123"},
   };
   for (const Case& c : cases) {
     String s = game->m_rstr(c.value, c.width, String(c.pad));
     EXPECT_TRUE(s == String(c.expected)) << c.value << " width " << c.width << " gave "
                                          << s.ToCString();
-    EXPECT_EQ(game->f_i, c.indexAfter) << c.value << " width " << c.width;
   }
 }
 

@@ -58,8 +58,8 @@ TEST_F(HostTest, WindowEventsReachTheInputDeviceAsProgramKeyCodes) {
 
     std::set<int> down, hit;
     for (int key = 0; key < 512; ++key) {
-      if (input->keyStates[key] & 256) down.insert(key);
-      if (input->keyStates[key] & 255) hit.insert(key);
+      if (input->State().keyStates[key] & 256) down.insert(key);
+      if (input->State().keyStates[key] & 255) hit.insert(key);
     }
     std::vector<int> characters;
     while (int ch = input->GetChar()) characters.push_back(ch);

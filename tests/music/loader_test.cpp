@@ -288,7 +288,7 @@ TEST_F(SongLoaderTest, StartedSongPlaysOnceLoadedFromItsFirstBar) {
   EXPECT_EQ(player->f_row, 1);
   auto plays = audio->Of("play", 29);
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays[0].sample, player->f_tones[2]->f_sample);
+  EXPECT_EQ(plays[0].sample, player->f_tones[2]->Sample());
 }
 
 TEST_F(SongLoaderTest, StopWhileLoadingCancelsTheStart) {

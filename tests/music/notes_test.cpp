@@ -39,7 +39,7 @@ TEST_F(NotesTest, DrumNotesPlayTheirPadOnceAndPanTheKit) {
     player->m_KV_PlayNote(c.voice, c.note, 0, 0, 0);
     auto plays = audio->Of("play", channel);
     ASSERT_EQ(plays.size(), 1u) << "voice " << c.voice << " note " << c.note;
-    gxtkSample* expected = (c.voice == 0 ? player->f_kitA[c.pad] : player->f_kitB[c.pad])->f_sample;
+    gxtkSample* expected = (c.voice == 0 ? player->f_kitA[c.pad] : player->f_kitB[c.pad])->Sample();
     EXPECT_EQ(plays[0].sample, expected) << "note " << c.note;
     EXPECT_EQ(plays[0].value, 0) << "one-shot";
     EXPECT_FLOAT_EQ(audio->Last("pan", channel), c.voice == 0 ? -0.35f : 0.35f);
@@ -99,7 +99,7 @@ TEST_F(NotesTest, MelodicNotesLoopAtTheirPitchTimesTheChord) {
     player->m_KV_PlayNote(3, c.note, 0, 0, 0);
     auto plays = audio->Of("play", kAccompany);
     ASSERT_EQ(plays.size(), 1u) << c.queue;
-    EXPECT_EQ(plays[0].sample, player->f_tones[3]->f_sample);
+    EXPECT_EQ(plays[0].sample, player->f_tones[3]->Sample());
     EXPECT_EQ(plays[0].value, 1) << "looping";
     EXPECT_FLOAT_EQ(audio->Last("rate", kAccompany), c.rate) << c.queue;
     EXPECT_FLOAT_EQ(player->f_rate[3], c.rate) << c.queue;

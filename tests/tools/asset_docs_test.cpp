@@ -40,7 +40,7 @@ TEST(AssetDocs, LoadTableMatchesTheGameRowByRow) {
     if (std::regex_match(line, stepRow)) documented.push_back(line);
   }
   std::vector<std::string> expected;
-  for (int i = 0; i < kLoadAssetCount; ++i) expected.push_back(DocRow(i + 1, kLoadAssets[i]));
+  for (const ZapAsset& row : kLoadAssets) expected.push_back(DocRow(row.step, row));
   EXPECT_EQ(documented, expected);
 }
 

@@ -56,12 +56,11 @@ const std::vector<ImageAsset>& imageAssets() {
 
 const std::vector<SoundAsset>& soundAssets() {
   static const std::vector<SoundAsset> list = [] {
-    std::vector<SoundAsset> l = {
-        effect(kSoundSpare1, sfxTick),     effect(kSoundTankArrives, sfxArrival), effect(kSoundThrow, sfxThrow),
-        effect(kSoundPickup, sfxPickup),   effect(kSoundBounce, sfxThud),         effect(kSoundExplosion, sfxExplosion),
-        effect(kSoundSpare95, sfxTock),    effect(kSoundBlip, sfxBlip),           effect(kSoundConfirm, sfxChime),
-        {"inst/lead1.wav", instLead}, {"inst/accompany1.wav", instAccompany}, {"inst/bass1.wav", instBass},
-    };
+    std::vector<SoundAsset> l;
+    for (const EffectSynth& synth : effectSynths()) l.push_back(effect(synth.slot, synth.make));
+    l.push_back({"inst/lead1.wav", instLead});
+    l.push_back({"inst/accompany1.wav", instAccompany});
+    l.push_back({"inst/bass1.wav", instBass});
     for (int kit = 1; kit <= 2; ++kit)
       for (int pad = 1; pad <= 8; ++pad)
         l.push_back({"inst/d" + std::to_string(kit) + "-" + std::to_string(pad) + ".wav", drumSynth(kit, pad)});

@@ -1,7 +1,9 @@
 // Sound effects: each is oscillators and filtered noise under envelopes, then
-// normalised to a common loudness.
+// normalised to a common loudness. The table at the end gives each its slot; a new
+// effect is its function here, its row there and its row in the game's asset table.
 #include "sounds.h"
 
+#include "game/constants.h"
 #include "synth.h"
 
 namespace assets {
@@ -9,8 +11,6 @@ namespace assets {
 namespace {
 
 constexpr float kEffectRms = 0.2f;
-
-}  // namespace
 
 Sound sfxTick() {
   Osc tone;
@@ -146,6 +146,23 @@ Sound sfxChime() {
   softEdges(s, 0.001f, 0.05f);
   normaliseLoudness(s, kEffectRms);
   return s;
+}
+
+}  // namespace
+
+const std::vector<EffectSynth>& effectSynths() {
+  static const std::vector<EffectSynth> table = {
+      {kSoundSpare1, sfxTick},          // a soft click
+      {kSoundTankArrives, sfxArrival},  // falling whoosh, then the landing thump
+      {kSoundThrow, sfxThrow},          // swish
+      {kSoundPickup, sfxPickup},        // bright two-step blip
+      {kSoundBounce, sfxThud},          // thud; also played at half rate for wall bounces
+      {kSoundExplosion, sfxExplosion},  // noise burst with a long decay
+      {kSoundSpare95, sfxTock},         // a soft wood tock
+      {kSoundBlip, sfxBlip},            // menu blip
+      {kSoundConfirm, sfxChime},        // confirm chime
+  };
+  return table;
 }
 
 }  // namespace assets

@@ -3,20 +3,19 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "writers.h"
 
 namespace assets {
 
-Sound sfxTick();       // 001: a soft click
-Sound sfxArrival();    // 002: falling whoosh, then the landing thump
-Sound sfxThrow();      // 003: swish
-Sound sfxPickup();     // 004: bright two-step blip
-Sound sfxThud();       // 005: thud; also played at half rate for wall bounces
-Sound sfxExplosion();  // 006: noise burst with a long decay
-Sound sfxTock();       // 095: a soft wood tock
-Sound sfxBlip();       // 098: menu blip
-Sound sfxChime();      // 099: confirm chime
+// A game effect: the sound slot the game loads it into and its synthesis.
+struct EffectSynth {
+  int slot;
+  Sound (*make)();
+};
+// Every effect, in slot order of the game's sound numbers.
+const std::vector<EffectSynth>& effectSynths();
 
 // Seamless loops whose pitch at rate 1.0 is the instrument's reference note:
 // lead C5, accompaniment C4, bass C2.

@@ -161,11 +161,6 @@ Verified VerifyProcess(const std::string& file) {
   return verified;
 }
 
-std::vector<uint8_t> Bytes(const std::string& path) {
-  const std::string text = ReadAll(path);
-  return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return name;
