@@ -4,6 +4,7 @@
 // and driver. Every game starts as a first run would: its settings and state folders
 // are new and empty, so the window has its first-run size.
 //   xvfb-run -a build/bench/bench_startup [N]   (default N = 5)
+// ZORBLAT_GAME names another build of the game to launch, to compare two builds.
 #include <GL/gl.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -25,7 +26,10 @@ extern char** environ;
 
 namespace {
 
-const std::string kGame = std::string(ZORBLAT_BINARY_DIR) + "/zorblat";
+std::string GameProgram() {
+  const char* other = std::getenv("ZORBLAT_GAME");
+  return other && *other ? other : std::string(ZORBLAT_BINARY_DIR) + "/zorblat";
+}
 // A child that shows nothing within this time has failed.
 constexpr double kGiveUpSeconds = 30;
 constexpr double kTargetSeconds = 0.5;
@@ -130,7 +134,7 @@ int main(int argc, char** argv) {
     if (folder.empty()) return 1;
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    const double g = TimeToShown({kGame, "--timing"});
+    const double g = TimeToShown({GameProgram(), "--timing"});
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
     std::system(("rm -rf '" + folder + "'").c_str());
