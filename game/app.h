@@ -98,6 +98,7 @@ struct rt_ZAP_MyApp : rt_app_App {
   int m_OnSuspend() override;
   int m_OnResume() override;
   int m_OnRender() override;
+  int m_Loading() override { return f_loadStep != 0; }
 
   // ---- The class's operations, in slot order. Where each is defined:
   //   game/loading.cpp         m_LoadImg, m_LoadImgRaw, m_LoadFont, m_LoadSFX, m_Reload,

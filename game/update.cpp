@@ -6,6 +6,7 @@
 #include "game/save_notice.h"
 #include "game/globals.h"
 #include "game/music_switch.h"
+#include "host/startup_timing.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int rt_ZAP_MyApp::m_OnUpdate() {
           ZapBoardScreenUpdate(this);
         } else {
           m_Menu();
+          NoteTitleMenuDrawn();
         }
         break;
       case kModeBackToMenu:

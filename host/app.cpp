@@ -7,6 +7,7 @@
 #include "host/replay_tap.h"
 #include "host/run_seed.h"
 #include "host/startup.h"
+#include "host/startup_timing.h"
 #include "platform/window.h"
 
 gxtkApp* app;
@@ -68,6 +69,7 @@ void gxtkApp::InvokeOnRender() {
   OnRender();
   if (replay_tap) replay_tap->Overlay(*this);
   graphics->EndRender();
+  NoteFrameShown();
   host_collect();
 }
 

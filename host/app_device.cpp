@@ -50,6 +50,8 @@ int rt_app_AppDevice::OnLoading() {
   return result;
 }
 
+int rt_app_AppDevice::Loading() { return f_app ? f_app->m_Loading() : 0; }
+
 rt_app_App* rt_app_App::g_new() {
   rt_app_AppDevice* device = gc_new<rt_app_AppDevice>();
   device->g_new(this);

@@ -21,6 +21,7 @@ struct rt_app_AppDevice : gxtkApp {
   int OnUpdate() override;
   int OnRender() override;
   int OnLoading() override;
+  int Loading() override;
 };
 
 struct rt_app_App : Object {
@@ -33,6 +34,9 @@ struct rt_app_App : Object {
   virtual int m_OnResume() { return 0; }
   virtual int m_OnRender() { return 0; }
   virtual int m_OnLoading() { return 0; }
+  // Nonzero while the application is loading its assets: the desktop loop then runs
+  // its updates back to back (host/frame_loop.cpp).
+  virtual int m_Loading() { return 0; }
 };
 
 extern rt_app_AppDevice* rt_app_device;  // collector root

@@ -27,6 +27,7 @@ const Option kOptions[] = {
      }},
     {"--music", nullptr, [](LaunchOptions* o, const char*) { o->music = true; }},
     {"--verbose", nullptr, [](LaunchOptions* o, const char*) { o->verbose = true; }},
+    {"--timing", nullptr, [](LaunchOptions* o, const char*) { o->timing = true; }},
     {"--gamepad-mappings", "FILE", [](LaunchOptions* o, const char* file) { o->gamepadMappings = file; }},
     {"--record", "FILE", [](LaunchOptions* o, const char* file) { o->recordFile = file; }},
     {"--replay", "FILE", [](LaunchOptions* o, const char* file) { o->replayFile = file; }},
@@ -207,6 +208,8 @@ std::string UsageText(const char* program) {
          "  --music       play the game's music on the title menu and in play\n"
          "  --verbose     with --music, show the song's loading on standard output;\n"
          "                with --headless or --verify, the game's own lines too\n"
+         "  --timing      print when the title menu was first drawn, in seconds on the\n"
+         "                system's monotonic clock and since the program started\n"
          "  --record FILE write a replay of this run to FILE\n"
          "                (exit status 1 when it could not all be written)\n"
          "  --replay FILE play the replay in FILE, then say whether it ended the same\n"

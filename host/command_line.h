@@ -1,5 +1,5 @@
 // The player's command line: --help, --version, --fullscreen, --windowed,
-// --gamepad-mappings FILE, --music, --verbose, and for replays --record FILE,
+// --gamepad-mappings FILE, --music, --verbose, --timing, and for replays --record FILE,
 // --replay FILE, --replay-speed N|max, --headless, --verify FILE and --json, and
 // --seed N for a run whose every game starts from one seed, and --board URL and
 // --player-name NAME for the world board (host/board_settings.h). Without
@@ -19,6 +19,7 @@ struct LaunchOptions {
   std::string gamepadMappings;  // a file of SDL-format mapping lines, or empty
   bool music = false;  // the title menu and the game play the asset pack's song
   bool verbose = false;  // the music player names its song and each decoded row on standard output
+  bool timing = false;  // print when the title menu was first drawn
   std::string recordFile;  // write this game's replay there
   std::string replayFile;  // play this replay instead of taking input
   std::string verifyFile;  // --verify's file (also put in replayFile)

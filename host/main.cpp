@@ -22,6 +22,7 @@
 #include "platform/gamepad_mappings.h"
 #include "platform/glfw_window.h"
 #include "host/startup.h"
+#include "host/startup_timing.h"
 #include "host/stop_signals.h"
 #include "host/window_opening.h"
 #include "runtime/runtime.h"
@@ -47,6 +48,7 @@ constexpr int kPrivateMappingBytes = 128 * 1024;
 }  // namespace
 
 int main(int argc, char** argv) {
+  NoteProgramStart();
   // Decoded pictures are large and short-lived (freed once on the GPU). With a fixed
   // threshold each lives in a mapping of its own and goes back to the system when freed;
   // the allocator's default would raise the threshold after the first and keep the

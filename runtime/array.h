@@ -21,6 +21,8 @@ class Array {
       if (n <= 0) return allocEmpty();
       Rep* r = new (gc_malloc(header() + n * static_cast<int>(sizeof(T)))) Rep;
       r->length = n;
+      // Numbers and strings hold nothing the collector follows.
+      if constexpr (!std::is_pointer_v<T>) r->flags |= gc_leaf_flag;
       return r;
     }
 

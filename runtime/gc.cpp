@@ -137,10 +137,8 @@ void gc_mark(gc_object* obj) {
   move_scanned_to_marked();
   obj->flags ^= 1;
   gc_unlink(obj);
-  gc_append(&gc_marked_list, obj);
-  gc_marked_bytes += obj->flags & ~7;
-  gc_marked_objs += 1;
-  obj->mark();
+  gc_mark_leaf(obj);
+  if (!(obj->flags & gc_leaf_flag)) obj->mark();
 }
 
 void gc_mark() {

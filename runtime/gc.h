@@ -6,6 +6,7 @@
 #include <sanitizer/asan_interface.h>  // no-op poisoning macros outside ASan builds
 #include <cstddef>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 struct String;
@@ -13,7 +14,9 @@ struct String;
 struct gc_object {
   gc_object* next;
   gc_object* prev;
-  int flags;  // allocation size in bytes | colour bit 0; value 3 = permanent, never collected
+  // Allocation size in bytes | colour bit 0 | gc_leaf_flag; value 3 = permanent, never
+  // collected.
+  int flags;
 
   // Deliberately empty: gc_malloc fills the header before the constructor runs.
   gc_object() {}
@@ -50,8 +53,17 @@ extern gc_object* gc_cache[8];
 
 constexpr int gc_largest_cached_size = 56;
 
+// Bit 2 of flags: the object holds no collected references (its class keeps the empty
+// mark() of gc_object), so scanning it would do nothing. Such an object goes black as
+// soon as it is reached instead of waiting in the queue for an empty scan. Sizes are
+// multiples of 8, so the bit never hides part of one.
+constexpr int gc_leaf_flag = 4;
+template <class T>
+constexpr bool gc_is_leaf = std::is_same_v<decltype(&T::mark), void (gc_object::*)()>;
+
 // Returns a block with its header filled in: white, at the tail of gc_unmarked_list.
-inline void* gc_malloc(int size);
+// flag_bits (gc_leaf_flag or 0) joins the size and colour in flags.
+inline void* gc_malloc(int size, int flag_bits = 0);
 // Releases an object whose constructor failed: unlinked from its list and uncounted.
 void gc_free(gc_object* obj);
 // Destroys pending garbage until at least size bytes were released or none is left.
@@ -82,6 +94,9 @@ inline void gc_append(gc_object* list, gc_object* obj) {
 // allocation's read of gc_free_list.next waiting until that store's address was known.
 inline void gc_unlink_first_free(gc_object* first) {
   gc_object* rest = first->next;
+  // The next allocation destroys rest: its header is asked for now, not when the
+  // store below leaves the core.
+  __builtin_prefetch(rest, 1);
   gc_free_list.next = rest;
   rest->prev = &gc_free_list;
 }
@@ -135,12 +150,12 @@ inline gc_object* gc_flush_for(int size) {
   return nullptr;
 }
 
-inline void* gc_malloc(int size) {
+inline void* gc_malloc(int size, int flag_bits) {
   size = gc_block_size(size);
   gc_object* obj = gc_flush_for(size);
   if (!obj && size <= gc_largest_cached_size) obj = gc_pop_cached(size);
   if (!obj) obj = gc_system_block(size);
-  obj->flags = size | gc_markbit;
+  obj->flags = size | gc_markbit | flag_bits;
   gc_append(&gc_unmarked_list, obj);
   gc_alloced_bytes += size;
   if (gc_alloced_bytes > gc_max_alloced_bytes) gc_max_alloced_bytes = gc_alloced_bytes;
@@ -152,12 +167,23 @@ inline void* gc_malloc(int size) {
 
 inline void* gc_object::operator new(std::size_t size) { return gc_malloc(static_cast<int>(size)); }
 
+// A reached object that has nothing to scan is black at once.
+inline void gc_mark_leaf(gc_object* obj) {
+  gc_append(&gc_marked_list, obj);
+  gc_marked_bytes += obj->flags & ~7;
+  gc_marked_objs += 1;
+}
+
 // Grey-marking step: a white object moves to the queue to have its fields scanned.
 inline void gc_enqueue(gc_object* obj) {
   if (obj && (obj->flags & 3) == gc_markbit) {
     obj->flags ^= 1;
     gc_unlink(obj);
-    gc_append(&gc_queued_list, obj);
+    if (obj->flags & gc_leaf_flag) {
+      gc_mark_leaf(obj);
+    } else {
+      gc_append(&gc_queued_list, obj);
+    }
   }
 }
 
@@ -183,11 +209,19 @@ inline void gc_mark_array(int count, T* const* elements) {
 
 // Allocates and constructs a collected object. Uses default-initialisation for
 // no arguments so the header gc_malloc wrote is never zeroed.
+// A class without references of its own is flagged a leaf from its allocation on. A
+// constructor that throws gets its block released as gc_object::operator delete does.
 template <class T, class... Args>
 T* gc_new(Args&&... args) {
-  if constexpr (sizeof...(Args) == 0) {
-    return new T;
-  } else {
-    return new T(std::forward<Args>(args)...);
+  void* block = gc_malloc(static_cast<int>(sizeof(T)), gc_is_leaf<T> ? gc_leaf_flag : 0);
+  try {
+    if constexpr (sizeof...(Args) == 0) {
+      return ::new (block) T;
+    } else {
+      return ::new (block) T(std::forward<Args>(args)...);
+    }
+  } catch (...) {
+    gc_free(::new (block) gc_object);
+    throw;
   }
 }

@@ -22,6 +22,7 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     const char* mappings = "";
     bool music = false;
     bool verbose = false;
+    bool timing = false;
   };
   const Case cases[] = {
       {{}, LaunchAction::kRun, false, ""},
@@ -52,6 +53,9 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
       {{"--gamepad-mappings", "-pads.txt"}, LaunchAction::kRun, false, "", "-pads.txt"},
       {{"--verbose"}, LaunchAction::kRun, false, "", "", false, true},
       {{"--music", "--verbose"}, LaunchAction::kRun, false, "", "", true, true},
+      {{"--timing"}, LaunchAction::kRun, false, "", "", false, false, true},
+      {{"--timing", "--fullscreen"}, LaunchAction::kRun, true, "", "", false, false, true},
+      {{"--timing=1"}, LaunchAction::kBadUsage, false, "--timing=1"},
       {{"--music"}, LaunchAction::kRun, false, "", "", true},
       {{"--music", "--fullscreen", "--music"}, LaunchAction::kRun, true, "", "", true},
       {{"--Music"}, LaunchAction::kBadUsage, false, "--Music"},
@@ -67,6 +71,7 @@ TEST(CommandLine, OptionsChooseTheLaunch) {
     EXPECT_EQ(options.gamepadMappings, c.mappings) << shown;
     EXPECT_EQ(options.music, c.music) << shown;
     EXPECT_EQ(options.verbose, c.verbose) << shown;
+    EXPECT_EQ(options.timing, c.timing) << shown;
   }
 }
 
@@ -99,7 +104,7 @@ TEST(CommandLine, UsageNamesTheProgramAndEveryOption) {
   std::string usage = UsageText("/opt/bin/zorblat");
   EXPECT_EQ(usage.rfind("Usage: /opt/bin/zorblat ", 0), 0u) << usage;
   for (const char* option : {"--fullscreen", "--windowed", "--help", "--version", "--gamepad-mappings", "--music", "--verbose",
-                             "--record", "--replay", "--replay-speed", "--headless"}) {
+                             "--timing", "--record", "--replay", "--replay-speed", "--headless"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(UsageText(nullptr).rfind("Usage: zorblat ", 0), 0u);

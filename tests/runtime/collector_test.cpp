@@ -46,6 +46,61 @@ TEST_F(CollectorTest, ObjectsMoveWhiteGreyBlackAndTurnWhiteAgainAtTheSweep) {
   EXPECT_EQ(gc_free_bytes, 0);
 }
 
+// An object with nothing of its own to scan: flagged a leaf by gc_new.
+struct Leaf : Object {
+  static int destroyed;
+  int payload = 0;
+  ~Leaf() override { ++destroyed; }
+};
+int Leaf::destroyed;
+// Inherits Node's mark(), so it still has a field to scan.
+struct NodeWithPayload : Node {
+  int payload = 0;
+};
+struct Pair : Object {
+  Object* f_first = nullptr;
+  Object* f_second = nullptr;
+  void mark() override {
+    gc_enqueue(f_first);
+    gc_enqueue(f_second);
+  }
+};
+
+TEST_F(CollectorTest, AnObjectWithNothingToScanTurnsBlackWhenReached) {
+  EXPECT_TRUE(gc_is_leaf<Object>);
+  EXPECT_TRUE(gc_is_leaf<Leaf>);
+  EXPECT_FALSE(gc_is_leaf<Node>);
+  EXPECT_FALSE(gc_is_leaf<NodeWithPayload>);
+
+  Pair* root = gc_new<Pair>();
+  AddRoot(root);
+  gc_collect();
+  Leaf* held = gc_new<Leaf>();
+  Leaf* dropped = gc_new<Leaf>();
+  EXPECT_EQ(held->flags, static_cast<int>((sizeof(Leaf) + 7) & ~7) | gc_markbit | gc_leaf_flag);
+  EXPECT_EQ(root->flags & gc_leaf_flag, 0);
+  EXPECT_EQ(gc_unmarked_list.prev, dropped) << "white at the tail like any new object";
+
+  const int marked_objs = gc_marked_objs;
+  const int marked_bytes = gc_marked_bytes;
+  gc_assign(root->f_first, held);
+  EXPECT_EQ(gc_marked_list.prev, held) << "black at once, never queued";
+  EXPECT_NE(held->flags & 1, gc_markbit);
+  EXPECT_EQ(gc_marked_objs, marked_objs + 1);
+  EXPECT_EQ(gc_marked_bytes, marked_bytes + (held->flags & ~7));
+
+  // A node reached the same way still waits in the queue for its scan.
+  NodeWithPayload* node = gc_new<NodeWithPayload>();
+  gc_assign(root->f_second, node);
+  EXPECT_EQ(gc_queued_list.prev, node);
+
+  ForceCollect();
+  EXPECT_EQ(Leaf::destroyed, 1) << "the dropped leaf only";
+  EXPECT_TRUE(InList(gc_unmarked_list, held));
+  EXPECT_EQ(held->flags & gc_leaf_flag, gc_leaf_flag) << "the flag outlives the colour flip";
+  Leaf::destroyed = 0;
+}
+
 TEST_F(CollectorTest, MarkingScansAtMost2500ObjectsPerStep) {
   AddRoot(MakeChain(6000));
   gc_collect();
