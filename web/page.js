@@ -95,12 +95,14 @@
       Module.addRunDependency('zorblat-packs');
       Promise.all([info, packs]).then(function (both) {
         both[1].forEach(function (files) { writeFiles(both[0], files); });
+        performance.mark('zorblat-packs-written');  // for the phone test's and benchmark's figures
         Module.removeRunDependency('zorblat-packs');
       }).catch(function (e) {
         showMessage('Zorblat could not load its pictures and sounds (' + e.message + '). Reloading the page tries again.');
       });
     }],
     onRuntimeInitialized: function () {
+      performance.mark('zorblat-runtime-started');
       loading.hidden = true;
       canvas.focus();
       if (window.zorblatShowPageControls) window.zorblatShowPageControls();
