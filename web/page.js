@@ -86,6 +86,10 @@
     });
   }
 
+  // Resolved once the first packs are in the file system: later ones go in after them.
+  var filesReady;
+  var firstFilesWritten = new Promise(function (done) { filesReady = done; });
+
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -96,6 +100,7 @@
       Promise.all([info, packs]).then(function (both) {
         both[1].forEach(function (files) { writeFiles(both[0], files); });
         performance.mark('zorblat-packs-written');  // for the phone test's and benchmark's figures
+        filesReady();
         Module.removeRunDependency('zorblat-packs');
       }).catch(function (e) {
         showMessage('Zorblat could not load its pictures and sounds (' + e.message + '). Reloading the page tries again.');
@@ -122,8 +127,8 @@
     info.then(function (index) {
       var now = canvas.getBoundingClientRect();
       var name = 'level' + ZorblatPacks.levelFor(index, now.width, now.height);
-      return ZorblatPacks.load(index, name, function () {}).then(function (files) {
-        if (loading.hidden) writeFiles(index, files);
+      return Promise.all([ZorblatPacks.load(index, name, function () {}), firstFilesWritten]).then(function (both) {
+        writeFiles(index, both[0]);
       });
     }).catch(function (e) { console.warn('Zorblat: pictures for this size not loaded (' + e.message + ')'); });
   });

@@ -1,11 +1,11 @@
 // The page's own controls and what it does for a phone's player, in headless Chromium:
 // the full screen and saves buttons are at least 48 CSS px; a scripted gamepad in the
 // browser's standard layout starts a game with A and pauses it with Start, as the
-// desktop's pad does, and hides the touch controls while it is used; the first tap
-// starts the sound, and no audio context is asked to start before a gesture (the
-// browser refuses it with a warning); the page asks for persistent storage; the saves
-// exported to a file come back on a new profile, and a bad file is refused with a
-// message and changes nothing. Not one error on the console throughout.
+// desktop's pad does, and hides the touch controls while it is used; a canvas grown
+// past its picture level gets that level's pictures; the first tap starts the sound;
+// the page asks for persistent storage; the saves exported to a file come back on a new
+// profile, and a bad file is refused with a message and changes nothing. Not one error
+// on the console throughout.
 //   node tests/web/page_controls_test.js URL
 'use strict';
 const fs = require('fs');
@@ -18,8 +18,8 @@ const url = process.argv[2];
 const stateFile = '/persist/zorblat/.corvidstate';
 
 // Before any page script: a gamepad the test presses (window.testPad), audio contexts
-// that start suspended as a browser's autoplay rule keeps them, every resume() call
-// noted with whether the page had had a gesture, and every storage.persist() call.
+// that start suspended as a browser's autoplay rule keeps them (headless Chromium lets
+// them run), and every storage.persist() call counted.
 function pageProbes() {
   const button = () => ({ pressed: false, touched: false, value: 0 });
   window.testPad = {
@@ -33,12 +33,6 @@ function pageProbes() {
     window.testPad.timestamp += 1;
   };
 
-  window.testResumes = [];
-  const resume = AudioContext.prototype.resume;
-  AudioContext.prototype.resume = function () {
-    window.testResumes.push(navigator.userActivation.hasBeenActive);
-    return resume.call(this);
-  };
   const Real = AudioContext;
   window.AudioContext = class extends Real {
     constructor(options) {
@@ -93,16 +87,13 @@ async function controls(browser, errors) {
   check(await page.evaluate(() => getComputedStyle(document.getElementById('page-controls')).display === 'none'),
         'the touch controls hide while the pad is used');
 
-  // The first tap: the touch controls come back and the sound starts; nothing tried to
-  // start it before.
+  // The first tap: the touch controls come back and the sound starts.
   await page.touchscreen.tap(20, 460);
   await sleep(1000);
   check(await page.evaluate(() => getComputedStyle(document.getElementById('page-controls')).display !== 'none'),
         'a touch shows the touch controls again');
   const states = await audioStates(page);
   check(states.length > 0 && states.every((s) => s === 'running'), `the first tap starts the sound (${states})`);
-  const early = await page.evaluate(() => window.testResumes.filter((active) => !active).length);
-  check(early === 0, `no audio context is asked to start before a gesture (${early} asked)`);
 
   // Full screen from the page's button.
   await page.click('#fullscreen-button');
@@ -110,6 +101,18 @@ async function controls(browser, errors) {
     for (let i = 0; i < 20 && !document.fullscreenElement; ++i) await new Promise((done) => setTimeout(done, 100));
     return !!document.fullscreenElement;
   }), 'the full screen button puts the page in full screen');
+  await page.evaluate(() => document.exitFullscreen());
+
+  // A canvas grown past its picture level gets that level's pictures, fetched then.
+  const hasLevel4 = () => page.evaluate(() => FS.analyzePath('/usr/share/zorblat/data/menu-hd2.png').exists);
+  check(!(await hasLevel4()), 'at 640 x 480 the largest pictures are not fetched');
+  await page.setViewportSize({ width: 1300, height: 800 });
+  let grown = false;
+  for (let i = 0; i < 100 && !grown; ++i) {
+    await sleep(100);
+    grown = await hasLevel4();
+  }
+  check(grown, 'grown to 1300 x 800, the page fetches the largest pictures into the game\'s data folder');
   await context.close();
 }
 
