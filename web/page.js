@@ -56,6 +56,11 @@
   var rect = canvas.getBoundingClientRect();
   var groups = info.then(function (index) {
     var names = ['core', 'level' + ZorblatPacks.levelFor(index, rect.width, rect.height)];
+    // A replay sizes the canvas as its recording's window was, and may resize it: it
+    // gets every level's pictures, as the desktop game that recorded it had.
+    if (params.get('replay')) {
+      names = ['core'].concat(Object.keys(index.groups).filter(function (name) { return /^level/.test(name); }));
+    }
     if (args.indexOf('--music') >= 0) names.push('music');
     return names;
   });
