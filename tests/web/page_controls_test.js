@@ -5,7 +5,7 @@
 // past its picture level gets that level's pictures; the first tap starts the sound;
 // the page asks for persistent storage; the saves exported to a file come back on a new
 // profile, and a bad file is refused with a message and changes nothing. Not one error
-// on the console throughout.
+// on the console throughout. With the music on, no pixel is read back from WebGL.
 //   node tests/web/page_controls_test.js URL
 'use strict';
 const fs = require('fs');
@@ -19,7 +19,7 @@ const stateFile = '/persist/zorblat/.corvidstate';
 
 // Before any page script: a gamepad the test presses (window.testPad), audio contexts
 // that start suspended as a browser's autoplay rule keeps them (headless Chromium lets
-// them run), and every storage.persist() call counted.
+// them run), and every readPixels and storage.persist() call counted.
 function pageProbes() {
   const button = () => ({ pressed: false, touched: false, value: 0 });
   window.testPad = {
@@ -39,6 +39,12 @@ function pageProbes() {
       super(options);
       this.suspend();
     }
+  };
+  window.testPixelReads = 0;
+  const readPixels = WebGLRenderingContext.prototype.readPixels;
+  WebGLRenderingContext.prototype.readPixels = function (...args) {
+    window.testPixelReads += 1;
+    return readPixels.apply(this, args);
   };
   window.testPersistAsked = 0;
   const persist = navigator.storage.persist.bind(navigator.storage);
@@ -178,6 +184,24 @@ async function savesFile(browser, errors) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// With the music on, its loader decodes the song without reading pixels back from WebGL.
+async function musicReadsNoPixels(browser, errors) {
+  const { context, page } = await newPage(browser);
+  watchConsole(page, errors);
+  await page.goto(url + '?music=1');
+  if (!check(await settledMenu(page, 60) !== null, 'with ?music=1 the title menu settles')) throw new Error('no menu');
+  await page.keyboard.press('q');  // a gesture, for the sound; q does nothing on the menu
+  // The song plays only once the loader has decoded every pattern.
+  let song = false;
+  for (let i = 0; i < 100 && !song; ++i) {
+    await sleep(100);
+    song = await page.evaluate(() => Object.values(AL.currentCtx.sources).some((s) => s.state === 0x1012));  // AL_PLAYING
+  }
+  const reads = await page.evaluate(() => window.testPixelReads);
+  check(song && reads === 0, `the song plays, decoded without reading pixels back (${reads} reads)`);
+  await context.close();
+}
+
 function btoaNode(text) { return Buffer.from(text).toString('base64'); }
 
 async function main() {
@@ -185,6 +209,7 @@ async function main() {
   const errors = [];
   await controls(browser, errors);
   await savesFile(browser, errors);
+  await musicReadsNoPixels(browser, errors);
   await sleep(200);
   checkNoErrors(errors);
   await browser.close();
