@@ -1,18 +1,20 @@
 # The browser build's program and page: zorblat.js and zorblat.wasm from the same
-# libraries as the desktop game, the packed asset tree (zorblat.data with its loader
-# zorblat-data.js, at the folder an installed game reads) and our own page from web/.
+# libraries as the desktop game, the asset tree packed in groups (scripts/web-pack.py,
+# fetched by web/packs.js into the folder an installed game reads) and our own page
+# from web/.
 add_executable(zorblat host/web/main.cpp)
 target_include_directories(zorblat PRIVATE ${ZORBLAT_LAYER_VIEWS}/host)
 target_link_libraries(zorblat PRIVATE zorblat_program)
 target_compile_definitions(zorblat PRIVATE ZORBLAT_VERSION="${PROJECT_VERSION}")
 set_target_properties(zorblat PROPERTIES SUFFIX ".js")
 set(web_scripts ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js
-    ${CMAKE_SOURCE_DIR}/web/replays.js)
+    ${CMAKE_SOURCE_DIR}/web/replays.js ${CMAKE_SOURCE_DIR}/web/saves_file.js)
 target_link_options(zorblat PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXIT_RUNTIME=0 "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/audio_unlock.js"
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/replays.js")
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/replays.js"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/saves_file.js")
 set_property(TARGET zorblat APPEND PROPERTY LINK_DEPENDS ${web_scripts})
 
 # The asset tree: made by the desktop build's generator (scripts/web.sh runs it first).
@@ -24,32 +26,30 @@ endif()
 set(web_data_folder /usr/share/zorblat/data)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${ZORBLAT_WEB_DATA}/*)
-# The music's song and instruments go into a package of their own, which the page
-# fetches only when the music is asked for (?music=1): most visits never play it.
-set(music_folders music inst)
-set(music_excludes)
-set(music_preloads)
-foreach(folder ${music_folders})
-  list(APPEND music_excludes ${ZORBLAT_WEB_DATA}/${folder} ${ZORBLAT_WEB_DATA}/${folder}/*)
-  list(APPEND music_preloads ${ZORBLAT_WEB_DATA}/${folder}@${web_data_folder}/${folder})
-endforeach()
+# The page picks the picture level its canvas needs by the game's own rule, read here
+# from where the game and the browser window keep it.
+file(STRINGS ${CMAKE_SOURCE_DIR}/game/loading.cpp level_line REGEX "kLevelSteps\\[\\] = ")
+string(REGEX MATCHALL "{[0-9]+, [0-9]+}" level_pairs "${level_line}")
+string(REGEX REPLACE "{([0-9]+), ([0-9]+)}" "\\1:\\2" level_steps "${level_pairs}")
+string(REPLACE ";" "," level_steps "${level_steps}")
+file(STRINGS ${CMAKE_SOURCE_DIR}/platform/web/browser_window.cpp ratio_line REGEX "kMaxPixelRatio = ")
+string(REGEX MATCH "= ([0-9.]+)" ratio_match "${ratio_line}")
+set(max_pixel_ratio "${CMAKE_MATCH_1}")
+if(NOT level_steps OR NOT max_pixel_ratio)
+  message(FATAL_ERROR "Could not read the picture levels' rule from game/loading.cpp and platform/web/browser_window.cpp")
+endif()
+# The asset tree in groups fetched apart (scripts/web-pack.py): the pictures of one level
+# before the game starts, the others when the screen needs them, the music when asked for.
+set(pack_index ${CMAKE_BINARY_DIR}/zorblat-packs.json)
 add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/zorblat.data ${CMAKE_BINARY_DIR}/zorblat-data.js
-    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py zorblat.data
-            --preload ${ZORBLAT_WEB_DATA}@${web_data_folder} --exclude ${music_excludes}
-            --js-output=zorblat-data.js > /dev/null
-    DEPENDS ${data_files}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    OUTPUT ${pack_index} ${pack_index}.gz ${pack_index}.br ${CMAKE_BINARY_DIR}/pack-files.txt
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/web-pack.py --data ${ZORBLAT_WEB_DATA}
+            --out ${CMAKE_BINARY_DIR} --cache ${CMAKE_BINARY_DIR}/pack-cache --mount ${web_data_folder}
+            --level-steps ${level_steps} --max-pixel-ratio ${max_pixel_ratio}
+    DEPENDS ${data_files} ${CMAKE_SOURCE_DIR}/scripts/web-pack.py
     COMMENT "Packing the asset tree for the page")
-add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/zorblat-music.data ${CMAKE_BINARY_DIR}/zorblat-music-data.js
-    COMMAND ${Python3_EXECUTABLE} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py zorblat-music.data
-            --preload ${music_preloads} --js-output=zorblat-music-data.js > /dev/null
-    DEPENDS ${data_files}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    COMMENT "Packing the music for the page")
 
-set(page_files index.html page.js page.css manifest.webmanifest)
+set(page_files index.html page.js packs.js page_controls.js page.css manifest.webmanifest)
 set(page_outputs)
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
@@ -70,22 +70,21 @@ add_custom_command(OUTPUT ${web_icons}
     DEPENDS ${ZORBLAT_WEB_ASSET_TOOL}
     COMMENT "Drawing the page's icons")
 
-# The service worker caches every file the page loads; its cache is named after their content.
-set(cached_files index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png
-    zorblat-data.js zorblat.data zorblat.js zorblat.wasm)
-# Cached once fetched, not before: the music's package.
-set(on_demand_files zorblat-music-data.js zorblat-music.data)
+# The service worker caches the page's files and the core pack parts at install, the
+# other parts once the page fetches them (pack-files.txt); its cache is named after their content.
+set(cached_files index.html page.js packs.js page_controls.js page.css manifest.webmanifest icon-192.png icon-512.png
+    zorblat-packs.json zorblat.js zorblat.wasm)
 # The program's two files come from the zorblat target, named as such below.
 set(cached_paths ${cached_files})
 list(FILTER cached_paths EXCLUDE REGEX "^zorblat\\.(js|wasm)$")
 list(TRANSFORM cached_paths PREPEND ${CMAKE_BINARY_DIR}/)
 string(REPLACE ";" "," cached_names "${cached_files}")
-string(REPLACE ";" "," on_demand_names "${on_demand_files}")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service_worker.js
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service_worker.js
             -DOUTPUT=${CMAKE_BINARY_DIR}/service_worker.js -DFOLDER=${CMAKE_BINARY_DIR}
-            -DFILES=${cached_names} -DON_DEMAND=${on_demand_names} -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-    DEPENDS ${cached_paths} zorblat ${CMAKE_BINARY_DIR}/zorblat-music.data ${CMAKE_SOURCE_DIR}/web/service_worker.js
+            -DFILES=${cached_names} -DPACK_LIST=${CMAKE_BINARY_DIR}/pack-files.txt
+            -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+    DEPENDS ${cached_paths} zorblat ${CMAKE_BINARY_DIR}/pack-files.txt ${CMAKE_SOURCE_DIR}/web/service_worker.js
             ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
     COMMENT "Writing the service worker and its file list"
     VERBATIM)
@@ -93,7 +92,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service_worker.js
 # Every served file also compressed, gzip and brotli at their strongest, once at build
 # time: the server (scripts/web-server.py) sends whichever the browser accepts.
 set(compressed_outputs)
-foreach(file ${cached_files} ${on_demand_files} service_worker.js)
+list(REMOVE_ITEM cached_files zorblat-packs.json)  # compressed by its packer
+foreach(file ${cached_files} service_worker.js)
   set(source ${CMAKE_BINARY_DIR}/${file})
   set(made_by ${source})
   if(file MATCHES "^zorblat\\.(js|wasm)$")
@@ -107,7 +107,7 @@ foreach(file ${cached_files} ${on_demand_files} service_worker.js)
   list(APPEND compressed_outputs ${source}.gz ${source}.br)
 endforeach()
 
-add_custom_target(web_page ALL DEPENDS ${page_outputs} ${web_icons} ${CMAKE_BINARY_DIR}/zorblat.data
+add_custom_target(web_page ALL DEPENDS ${page_outputs} ${web_icons} ${pack_index}
     ${CMAKE_BINARY_DIR}/service_worker.js ${compressed_outputs})
 
 # The same program with a hook that fills the field, for the browser benchmark

@@ -1,11 +1,21 @@
 # Writes the page's service worker (web/service_worker.js) with the files it caches and
 # a hash of their content, so that every build with other content gets a cache of its
 # own and the old one is deleted. Run as a script:
-#   cmake -DTEMPLATE=... -DOUTPUT=... -DFOLDER=... -DFILES=a,b,c -DON_DEMAND=d,e -P web_service_worker.cmake
-# FILES (cached at install) and ON_DEMAND (cached once the page asks for them) are names
-# below FOLDER, as the page asks for them.
+#   cmake -DTEMPLATE=... -DOUTPUT=... -DFOLDER=... -DFILES=a,b,c -DPACK_LIST=... -P web_service_worker.cmake
+# FILES are cached at install; PACK_LIST (scripts/web-pack.py) adds the asset packs, a
+# line "cached NAME" (at install too) or "on-demand NAME" (once the page asks for it).
+# All are names below FOLDER, as the page asks for them.
 string(REPLACE "," ";" FILES "${FILES}")
-string(REPLACE "," ";" ON_DEMAND "${ON_DEMAND}")
+set(ON_DEMAND "")
+file(STRINGS ${PACK_LIST} pack_lines)
+foreach(line ${pack_lines})
+  string(REGEX MATCH "^(cached|on-demand) (.+)$" matched "${line}")
+  if(CMAKE_MATCH_1 STREQUAL "cached")
+    list(APPEND FILES ${CMAKE_MATCH_2})
+  else()
+    list(APPEND ON_DEMAND ${CMAKE_MATCH_2})
+  endif()
+endforeach()
 set(hashes "")
 set(cached "'./'")
 set(on_demand "")

@@ -211,7 +211,12 @@ String Extension(const String& path) {
 
 unsigned char* loadSound(String path, int* length, int* channels, int* format, int* hertz) {
   String ext = Extension(path);
-  if (ext == String("wav")) return LoadWav(path, length, channels, format, hertz);
+  if (ext == String("wav")) {
+    if (unsigned char* data = LoadWav(path, length, channels, format, hertz)) return data;
+    // A package that ships its sounds compressed (the web page's) keeps the same name
+    // with .ogg in place of .wav.
+    return LoadOgg(path.Slice(0, path.Length() - 3) + String("ogg"), length, channels, format, hertz);
+  }
   if (ext == String("ogg")) return LoadOgg(path, length, channels, format, hertz);
   return nullptr;
 }

@@ -1,5 +1,6 @@
 // Sound file decoding: RIFF/WAVE (integer PCM, returned as stored) and Ogg Vorbis
-// (through libvorbisfile, returned as 16-bit interleaved), chosen by the path's extension.
+// (through libvorbisfile, returned as 16-bit interleaved), chosen by the path's extension;
+// a .wav path that cannot be read falls back to the same name ending in .ogg.
 // Files are opened through fopenFile, so data paths with a scheme work.
 #pragma once
 #include "runtime/string.h"

@@ -7,6 +7,7 @@
 // (--verbose): over a thousand lines nobody else wants.
 #include "host/app_device.h"
 #include "host/command_line.h"
+#include "host/image_pixels.h"
 #include "music/player.h"
 #include "music/song_pixels.h"
 
@@ -39,6 +40,11 @@ int rt_VERoraru_KVPlayer::m_KV_LoadChunk() {
   if (s == 1) {
     if (LaunchedWith().verbose) DebugLog(String("Music File : ") + f_songFile);
     gc_assign(f_songImage, LoadSongImage(f_songFile));
+    int width = 0, height = 0;
+    f_songPixelsWidth = 0;
+    if (kPixelReadBackStalls && f_songImage && LoadImagePixels(f_songFile, &f_songPixels, &width, &height)) {
+      f_songPixelsWidth = width;
+    }
   }
   if (s >= kFirstKitAStep && s < kFirstKitAStep + kPads) {
     const int pad = s - kFirstKitAStep + 1;
@@ -64,17 +70,31 @@ int rt_VERoraru_KVPlayer::m_KV_LoadChunk() {
 
 // The frame's centred handle puts it exactly over the 64 x 64 square at the window's
 // top-left corner while the matrix is still the identity (the render hook runs first).
-// Each pixel's blue byte over the opaque square is a field's value times 8.
+// Each pixel's blue byte over the opaque square is a field's value times 8. From memory,
+// frames are cut left to right, then row by row, and a pixel over the red square keeps
+// blue times alpha.
 void rt_VERoraru_KVPlayer::DecodePattern(int pattern, int step) {
   const int size = kv::kFrameSize;
   Array<int> pixels(size * size);
-  rt_graphics_renderDevice->Cls(1, 0, 0);
-  rt_graphics_SetAlpha(1);
-  rt_graphics_SetColor(1, 0, 0);
-  rt_graphics_DrawRect(0, 0, size, size);
-  rt_graphics_SetColor(255, 255, 255);
-  rt_graphics_DrawImage(f_songImage, size / 2, size / 2, pattern);
-  rt_graphics_ReadPixels(pixels, 0, 0, size, size, 0, size);
+  if (f_songPixelsWidth > 0) {
+    const int columns = f_songPixelsWidth / size;
+    const int left = pattern % columns * size, top = pattern / columns * size;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const unsigned argb = static_cast<unsigned>(f_songPixels[(top + y) * f_songPixelsWidth + left + x]);
+        const unsigned alpha = argb >> 24, blue = argb & 255;
+        pixels[y * size + x] = static_cast<int>(0xffff0000u | ((blue * alpha + 127) / 255));
+      }
+    }
+  } else {
+    rt_graphics_renderDevice->Cls(1, 0, 0);
+    rt_graphics_SetAlpha(1);
+    rt_graphics_SetColor(1, 0, 0);
+    rt_graphics_DrawRect(0, 0, size, size);
+    rt_graphics_SetColor(255, 255, 255);
+    rt_graphics_DrawImage(f_songImage, size / 2, size / 2, pattern);
+    rt_graphics_ReadPixels(pixels, 0, 0, size, size, 0, size);
+  }
 
   const bool verbose = LaunchedWith().verbose;
   kv::DecodeFramePixels(pixels.Data(), pixels.Length(), pattern, f_song.Data(), [&](int row, int voice) {

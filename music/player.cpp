@@ -31,6 +31,7 @@ void rt_VERoraru_KVPlayer::mark() {
   f_kitB.Enqueue();
   f_tones.Enqueue();
   gc_enqueue(f_songImage);
+  f_songPixels.Enqueue();
   f_song.Enqueue();
   f_lastPattern.Enqueue();
   f_audioChannel.Enqueue();

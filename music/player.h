@@ -64,6 +64,8 @@ struct rt_VERoraru_KVPlayer : Object {
   Array<rt_audio_Sound*> f_tones;  // 8; [2] lead, [3] accompaniment, [4] bass
   String f_songFile;           // song image, relative to the data folder
   rt_graphics_Image* f_songImage = nullptr;
+  Array<int> f_songPixels;     // the song image's pixels, 0xAARRGGBB, read without the GPU
+  int f_songPixelsWidth = 0;
   Array<int> f_song;           // kv::kSongInts cells' fields
   Array<int> f_lastPattern;    // 8; per voice the highest pattern holding anything for it
   int f_nextRowTime = 0;       // milliseconds at which the next row is due

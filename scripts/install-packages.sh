@@ -34,9 +34,11 @@ board_packages=(
 )
 
 # The web page: Emscripten (its own clang, GLFW, OpenAL and GL emulation), dpkg-dev to
-# unpack Debian's libogg and libvorbis sources for it, and brotli for its precompressed files. Its test runs in Chromium, driven
+# unpack Debian's libogg and libvorbis sources for it, brotli for its precompressed files,
+# and pngquant, optipng and vorbis-tools (oggenc) to shrink its pictures and sounds
+# (scripts/web-pack.py). Its test runs in Chromium, driven
 # by an npm client; npm comes with some builds of nodejs, and Debian's conflicts with them.
-web_packages=(emscripten nodejs dpkg-dev python3 brotli)
+web_packages=(emscripten nodejs dpkg-dev python3 brotli pngquant optipng vorbis-tools)
 web_test_packages=(chromium)
 if ! command -v npm > /dev/null; then web_test_packages+=(npm); fi
 

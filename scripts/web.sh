@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/ (index.html, zorblat.js, zorblat.wasm and
-# the packed asset tree zorblat.data, the manifest, icons and service worker that make it
+# the asset tree in packs (scripts/web-pack.py), the manifest, icons and service worker that make it
 # installable and playable offline, and brotli and gzip copies of each) with Debian's
 # Emscripten, from the same CMake tree and sources as the desktop game, then serves it
 # on this machine (scripts/web-server.py) and prints its address. The asset tree and the

@@ -52,18 +52,25 @@ function zorblatStorageRefused(error) {
   console.warn('Zorblat: this browser keeps no saved games here (' + error + '); scores last until the page closes.');
 }
 
-// One flush at a time; saves made meanwhile go out with one more flush after it.
-var zorblatFlushing = false, zorblatFlushAgain = false;
-Module.zorblatFlushSaves = function () {
-  if (!zorblatSavesMounted) return;
+// One flush at a time; saves made meanwhile go out with one more flush after it. A
+// caller that must know when its saves are stored passes done(error).
+var zorblatFlushing = false, zorblatFlushAgain = false, zorblatFlushWaiting = [];
+Module.zorblatFlushSaves = function (done) {
+  if (done) zorblatFlushWaiting.push(done);
+  if (!zorblatSavesMounted) {
+    zorblatFlushWaiting.splice(0).forEach(function (call) { call(null); });
+    return;
+  }
   if (zorblatFlushing) {
     zorblatFlushAgain = true;
     return;
   }
   zorblatFlushing = true;
+  var waiting = zorblatFlushWaiting.splice(0);
   FS.syncfs(false, function (error) {
     zorblatFlushing = false;
     if (error) zorblatStorageRefused(error);
+    waiting.forEach(function (call) { call(error || null); });
     if (zorblatFlushAgain) {
       zorblatFlushAgain = false;
       Module.zorblatFlushSaves();

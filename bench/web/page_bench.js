@@ -17,14 +17,16 @@ const kib = (n) => (n / 1024).toFixed(0) + ' KiB';
 
 function sizes() {
   let raw = 0, packed = 0;
-  for (const name of ['index.html', 'page.css', 'page.js', 'zorblat.js', 'zorblat.wasm', 'zorblat-data.js', 'zorblat.data']) {
+  const packs = fs.readdirSync(folder).filter((name) => /\.pack$/.test(name)).sort();
+  for (const name of ['index.html', 'page.css', 'page.js', 'packs.js', 'page_controls.js', 'zorblat.js', 'zorblat.wasm',
+                      'zorblat-packs.json', ...packs]) {
     const bytes = fs.readFileSync(path.join(folder, name));
     const gz = zlib.gzipSync(bytes).length;
     raw += bytes.length;
     packed += gz;
-    console.log(`${name.padEnd(16)} ${kib(bytes.length).padStart(9)}  gzip ${kib(gz).padStart(9)}`);
+    console.log(`${name.padEnd(22)} ${kib(bytes.length).padStart(9)}  gzip ${kib(gz).padStart(9)}`);
   }
-  console.log(`${'total'.padEnd(16)} ${kib(raw).padStart(9)}  gzip ${kib(packed).padStart(9)}`);
+  console.log(`${'total (every level)'.padEnd(22)} ${kib(raw).padStart(9)}  gzip ${kib(packed).padStart(9)}`);
 }
 
 async function untilTitle(page, started) {

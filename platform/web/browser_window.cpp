@@ -1,6 +1,8 @@
 // BrowserWindow: the page's canvas as our Window (see browser_window.h).
 #include "platform/web/browser_window.h"
 
+#include "platform/web/browser_gamepad.h"
+
 #include <GLFW/glfw3.h>
 #include <emscripten/html5.h>
 
@@ -156,22 +158,6 @@ void BrowserWindow::GetMousePos(int* x, int* y) {
   *y = pointerY_;
 }
 
-int BrowserWindow::JoystickAxes(float* axes, int max) {
-  if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
-  int count = 0;
-  const float* values = glfwGetJoystickAxes(GLFW_JOYSTICK_1, &count);
-  if (!values) return 0;
-  count = std::min(count, max);
-  std::copy(values, values + count, axes);
-  return count;
-}
+int BrowserWindow::JoystickAxes(float* axes, int max) { return BrowserGamepadAxes(axes, max); }
 
-int BrowserWindow::JoystickButtons(unsigned char* buttons, int max) {
-  if (!glfwJoystickPresent(GLFW_JOYSTICK_1)) return 0;
-  int count = 0;
-  const unsigned char* values = glfwGetJoystickButtons(GLFW_JOYSTICK_1, &count);
-  if (!values) return 0;
-  count = std::min(count, max);
-  std::copy(values, values + count, buttons);
-  return count;
-}
+int BrowserWindow::JoystickButtons(unsigned char* buttons, int max) { return BrowserGamepadButtons(buttons, max); }

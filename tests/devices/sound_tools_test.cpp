@@ -157,3 +157,25 @@ TEST(SoundTools, OggWrittenBySoxDecodesAndAnythingElseNamedOggDoesNot) {
   EXPECT_FALSE(DecodeSound(fake).ok);
   EXPECT_FALSE(DecodeSound(TempDir() + "/missing.ogg").ok);
 }
+
+// A package that ships Ogg in place of WAV (the web page's) answers the game's .wav
+// names; a real WAV beside it still wins, and neither file there is still missing.
+TEST(SoundTools, WavNameFallsBackToOggOfTheSameName) {
+  ASSERT_TRUE(HaveSox()) << "sox is installed by scripts/install-packages.sh";
+  std::string folder = TempDir() + "/ogg_for_wav";
+  Shell("rm -rf " + Quote(folder) + " && mkdir -p " + Quote(folder));
+  bool ok = false;
+  std::string log = Shell("sox -n -r 11025 -c 1 " + Quote(folder + "/boom.ogg") + " synth 0.3 sine 300 2>&1", &ok);
+  ASSERT_TRUE(ok) << log;
+  Decoded fromOgg = DecodeSound(folder + "/boom.wav");
+  ASSERT_TRUE(fromOgg.ok);
+  EXPECT_EQ(fromOgg.hertz, 11025);
+  EXPECT_EQ(fromOgg.length, Soxi("-s", folder + "/boom.ogg"));
+
+  WriteFile(folder + "/boom.wav", ToneWav(22050, 0.1, 440, 0.5));
+  Decoded fromWav = DecodeSound(folder + "/boom.wav");
+  ASSERT_TRUE(fromWav.ok);
+  EXPECT_EQ(fromWav.hertz, 22050);
+
+  EXPECT_FALSE(DecodeSound(folder + "/absent.wav").ok);
+}

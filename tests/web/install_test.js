@@ -52,7 +52,7 @@ async function main() {
   const total = sizes.reduce((sum, [, n]) => sum + n, 0);
   console.log(`info first visit: ${total} bytes transferred before the title menu`);
   for (const [name, n] of sizes) console.log(`info   ${name}: ${n}`);
-  check(!transfers.has('/zorblat-music.data') && !transfers.has('/zorblat-music-data.js'),
+  check(![...transfers.keys()].some((name) => /^\/zorblat-music-/.test(name)),
         'without ?music=1 the music is not fetched');
   await client.send('Network.setCacheDisabled', { cacheDisabled: false });
 

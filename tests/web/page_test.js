@@ -73,10 +73,10 @@ async function main() {
   const page = await context.newPage();
   const errors = [], lines = [];
   watchConsole(page, errors, (line) => lines.push(line));
-  // The first visit, with the asset package held back a moment so the loading screen shows.
+  // The first visit, with the core asset pack held back a moment so the loading screen shows.
   let release;
   const held = new Promise((done) => { release = done; });
-  await page.route('**/zorblat.data', async (route) => { await held; await route.fallback(); });
+  await page.route('**/zorblat-core-*.pack', async (route) => { await held; await route.fallback(); });
   await page.goto(url);
   const loadingShot = await shotUntil(page, 10, screens.isPageLoading);
   check(loadingShot !== null, 'the loading screen shows while the data downloads');

@@ -3,7 +3,8 @@
 # game (whose replays the page plays and which plays the page's), installs the npm client
 # playwright-core into build-web/node (it drives Debian's Chromium and downloads no
 # browser), serves the page on a free local port (scripts/web-server.py, as web.sh does)
-# and runs page_test.js, install_test.js and replay_test.js; then serves it from the world
+# and runs page_test.js, install_test.js, phone_test.js, page_controls_test.js and
+# replay_test.js; then serves it from the world
 # board server (zorblat-scores --web) and runs board_test.js.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -42,6 +43,8 @@ done
 export ZORBLAT_PLAYWRIGHT="$node_dir/node_modules"
 node tests/web/page_test.js "http://127.0.0.1:$port/"
 node tests/web/install_test.js "http://127.0.0.1:$port/"
+node tests/web/phone_test.js "http://127.0.0.1:$port/"
+node tests/web/page_controls_test.js "http://127.0.0.1:$port/"
 node tests/web/replay_test.js "http://127.0.0.1:$port/" "$replays" "$root/build/zorblat" "$root/data"
 
 # The page on the world board that serves it: a real server on SQLite, verifying with
