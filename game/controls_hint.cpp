@@ -120,9 +120,9 @@ void ZapControlsHintUpdate(rt_ZAP_MyApp* game) {
   const float top = h - kHintBottomGap - step * static_cast<float>(lines.size());
 
   game->m_ResetDraw();
-  game->m_SetCol(0, 0, 0, kTextBandAlpha * alpha);
+  game->m_SetCol(kBlack, kTextBandAlpha * alpha);
   game->m_Rect(0, top - 4, w, step * static_cast<float>(lines.size()) + 6);
-  game->m_SetCol(kHintColour.red, kHintColour.green, kHintColour.blue, alpha);
+  game->m_SetCol(kHintColour, alpha);
   game->m_SetSize(size);
   for (size_t i = 0; i < lines.size(); ++i) {
     game->m_Text(w / 2, top + step * (static_cast<float>(i) + 0.5f), String(lines[i].c_str()), 1, 1);

@@ -49,12 +49,12 @@ int rt_ZAP_MyApp::m_CreditBox() {
 
   // An orange frame round a dark red box.
   m_ResetDraw();
-  m_SetCol(255, 125, 0, 0.8f);
+  m_SetCol(kCreditsFrame, 0.8f);
   m_Rect((1 - kBoxWidth) / 2 * w, insideTop - frameH, kBoxWidth * w, insideHeight + 2 * frameH);
-  m_SetCol(100, 0, 0, 0.8f);
+  m_SetCol(kCreditsFill, 0.8f);
   m_Rect((1 - kBoxWidth) / 2 * w + frameW, insideTop, kBoxWidth * w - 2 * frameW, insideHeight);
 
-  m_SetCol(255, 255, 255, 1);
+  m_SetCol(kWhite, 1);
   m_SetSize(kTextSize);
   const float top = insideTop + kPadding;
   float offset = 0;
@@ -62,7 +62,7 @@ int rt_ZAP_MyApp::m_CreditBox() {
     m_Text(w / 2, top + offset, String(line.text), 1, 0);
     offset += line.gapAfter;
   }
-  m_SetCol(255, 255, 100, 1);
+  m_SetCol(kHintYellow, 1);
   m_Text(w / 2, top + hintOffset, String(CloseHint(this).c_str()), 1, 0);
   m_ResetDraw();
 

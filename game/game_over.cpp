@@ -60,10 +60,10 @@ void DrawHighscoreBox(rt_ZAP_MyApp& g, const String& placeText, float y) {
   const float boxWidth = cw * static_cast<float>(longest) + 2 * kBoxPadX;
   const float boxHeight = BoxHeight(g);
   g.m_SetSize(1);
-  g.m_SetCol(0, 125, 255, 0.5f);
+  g.m_SetCol(kGameOverSky, 0.5f);
   g.m_Rect(0.5f * w - boxWidth / 2, y - boxHeight / 2, boxWidth, boxHeight);
   g.m_SetSize(kBoxTextSize);
-  g.m_SetCol(100, 255, 100, 1);
+  g.m_SetCol(kScoreGreen, 1);
   g.m_Text(0.5f * w, y - lineHeight / 2, kNewHighscore, 1, 1);
   g.m_Text(0.5f * w, y + lineHeight / 2, placeText, 1, 1);
 }
@@ -71,7 +71,7 @@ void DrawHighscoreBox(rt_ZAP_MyApp& g, const String& placeText, float y) {
 void DrawOverlay(rt_ZAP_MyApp& g, int t) {
   const float w = rt_ZAP_jscrw, h = rt_ZAP_jscrh;
   // A true division: t times a rounded 1/40 comes out a float step high for some t.
-  g.m_SetCol(0, 0, 0, std::min(static_cast<float>(t) / kDarkUpdates, kDarkest));
+  g.m_SetCol(kBlack, std::min(static_cast<float>(t) / kDarkUpdates, kDarkest));
   g.m_Rect(-1, -1, w + 2, h + 2);
 
   int e = kSlidePerUpdate * t;
@@ -79,14 +79,14 @@ void DrawOverlay(rt_ZAP_MyApp& g, int t) {
 
   // Bars growing from the left and from the right.
   g.m_ResetDraw();
-  g.m_SetCol(255, 255, 0, 0.5f);
+  g.m_SetCol(kGameOverGold, 0.5f);
   g.m_Rect(-kBarOverhang, kWordsMeet * h - kBarHeight / 2, 2.0f * e, kBarHeight);
-  g.m_SetCol(255, 128, 0, 0.5f);
+  g.m_SetCol(kGameOverAmber, 0.5f);
   g.m_Rect(w - 2.0f * e, kLowerBarAt * h - kBarHeight / 2, 2.0f * e + kBarOverhang, kBarHeight);
 
   g.m_ResetDraw();
   g.m_SetSize(kWordSize);
-  g.m_SetCol(255, 180, 180, 1);
+  g.m_SetCol(kGameOverRose, 1);
   g.m_Text(kGameAt * w, static_cast<float>(e), "GAME", 1.0f, 1.0f);
   g.m_Text(kOverAt * w, h - e, "OVER", 1.0f, 1.0f);
 

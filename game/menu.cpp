@@ -89,7 +89,7 @@ void DrawBackdrop(rt_ZAP_MyApp* game, const TitleLayout& layout, float s) {
 void SoundSwitch(rt_ZAP_MyApp* game, const TitleLayout& layout, float s) {
   game->m_ResetDraw();
   game->m_SetSize(layout.sound.size);
-  game->m_SetCol(50, 250, 50, 1);
+  game->m_SetCol(kGoGreen, 1);
   const int frame = game->f_settings[kSettingSound] != 0 ? kSoundOnFrame : kSoundOffFrame;
   if (game->m_Button(kImageIcons, SlidX(layout.sound, s), SlidY(layout.sound, s), frame) && game->f_pointerLatch == 0) {
     game->f_settings[kSettingSound] = FlippedSoundSetting(game->f_settings[kSettingSound]);
@@ -122,7 +122,7 @@ void ScoreLists(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool box
   // The marked rows on a light band, under their text.
   const float rowTop = static_cast<float>(layout.rowHeight);
   game->m_ResetDraw();
-  game->m_SetCol(kNewEntryColour.red, kNewEntryColour.green, kNewEntryColour.blue, kNewEntryBandAlpha);
+  game->m_SetCol(kNewEntryColour, kNewEntryBandAlpha);
   const float bandWidth = layout.listWidth;
   const float bandLeft = -layout.charWidth / 2;
   if (place > 0 && place <= game->f_rows) {
@@ -130,10 +130,10 @@ void ScoreLists(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool box
   }
   if (marking) game->m_Rect(recentX + bandLeft, layout.recentY + rowTop, bandWidth, rowTop);
   game->m_ResetDraw();
-  game->m_SetCol(kBestListColour.red, kBestListColour.green, kBestListColour.blue, 1);
+  game->m_SetCol(kBestListColour, 1);
   game->m_SetSize(layout.listSize);
   game->m_Text(listX, layout.bestY, bestText, 0, 0);
-  game->m_SetCol(kRecentListColour.red, kRecentListColour.green, kRecentListColour.blue, 1);
+  game->m_SetCol(kRecentListColour, 1);
   game->m_SetSize(layout.listSize);
   game->m_Text(recentX, layout.recentY, recentText, 0, 0);
 }
@@ -191,7 +191,7 @@ void MakerLogo(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxO
 void ControlsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
   game->m_ResetDraw();
   game->m_SetSize(layout.controls.size);
-  game->m_SetCol(255, 200, 100, 1);
+  game->m_SetCol(kTitleGold, 1);
   const bool pressed = game->m_Button(kImageIcons, SlidX(layout.controls, s), SlidY(layout.controls, s), kControlsFrame) &&
                        game->f_pointerLatch == 0;
   game->m_ResetDraw();
@@ -211,7 +211,7 @@ void ControlsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool
 void SettingsButton(rt_ZAP_MyApp* game, const TitleLayout& layout, float s, bool boxOpen) {
   game->m_ResetDraw();
   game->m_SetSize(layout.settings.size);
-  game->m_SetCol(50, 250, 50, 1);
+  game->m_SetCol(kGoGreen, 1);
   const bool pressed =
       game->m_Button(kImageIcons, SlidX(layout.settings, s), SlidY(layout.settings, s), kSettingsFrame) &&
       game->f_pointerLatch == 0;
@@ -236,7 +236,7 @@ int rt_ZAP_MyApp::m_Menu() {
   const bool boxOpen = f_creditsOpen != 0 || f_badgesOpen != 0 || ZapBoardBusy(this);
 
   // A fresh recording on dark blue; one step of the slide-in.
-  m_CLS2D(0, 0, 80, 1);
+  m_CLS2D(kScreenNavy, 1);
   if (f_menuSlide < 0) f_menuSlide += 1;
   const float s = static_cast<float>(f_menuSlide);
   const TitleLayout layout = ZapTitleLayout(this, w, h);
@@ -247,7 +247,7 @@ int rt_ZAP_MyApp::m_Menu() {
   m_DrawImg(kImageTitleLogo, SlidX(layout.logo, s), SlidY(layout.logo, s), 0);
 
   // Score panel down the right side.
-  m_SetCol(0, 0, 0, kScorePanelAlpha);
+  m_SetCol(kBlack, kScorePanelAlpha);
   m_Rect(layout.panelX + layout.panelSlide * s, 0, layout.panelWidth, h);
 
   SoundSwitch(this, layout, s);

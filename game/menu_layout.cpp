@@ -39,10 +39,10 @@ void ZapDrawMenuHint(rt_ZAP_MyApp* game, const TitleLayout& layout, float slide)
   const float bandWidth = cw * static_cast<float>(longest) + 2 * kBandPad;
   const float top = layout.hintY - layout.hintStep / 2 + slide;
   game->m_ResetDraw();
-  game->m_SetCol(0, 0, 0, kTextBandAlpha);
+  game->m_SetCol(kBlack, kTextBandAlpha);
   game->m_Rect(layout.hintX - bandWidth / 2, top - kBandPad / 2,
                bandWidth, layout.hintStep * static_cast<float>(layout.hintLines.size()) + kBandPad / 2);
-  game->m_SetCol(kHintColour.red, kHintColour.green, kHintColour.blue, 1);
+  game->m_SetCol(kHintColour, 1);
   game->m_SetSize(layout.hintSize);
   for (size_t i = 0; i < layout.hintLines.size(); ++i) {
     game->m_Text(layout.hintX, layout.hintY + slide + layout.hintStep * static_cast<float>(i),

@@ -52,8 +52,8 @@ constexpr ZapColour kGameOverRose{255, 180, 180};
 // The pause menu.
 constexpr ZapColour kPauseSky{10, 150, 255};
 constexpr ZapColour kPauseIce{180, 255, 255};
-constexpr ZapColour kPausePanel{20, 20, 60};
 constexpr ZapColour kPauseLemon{255, 255, 10};
+constexpr ZapColour kQuitRed{255, 50, 50};  // the quit button
 
 // Sets the graphics module's colour from the palette, for what is drawn outside the
 // draw list (the notices over the frame).

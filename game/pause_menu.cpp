@@ -58,14 +58,14 @@ bool KeyAction(rt_ZAP_MyApp& g, int key) {
   return true;
 }
 
-void ButtonLook(rt_ZAP_MyApp& g, float red, float green, float blue) {
+void ButtonLook(rt_ZAP_MyApp& g, const ZapColour& colour) {
   g.m_SetSize(kButtonSize);
-  g.m_SetCol(red, green, blue, 1);
+  g.m_SetCol(colour, 1);
 }
 
 void Highlight(rt_ZAP_MyApp& g, float x, float y) {
   g.m_SetSize(kHighlightSize);
-  g.m_SetCol(255, 255, 100);
+  g.m_SetCol(kHintYellow);
   g.m_DrawImg(kImageIcons, x, y, kHighlightFrame);
 }
 
@@ -103,7 +103,7 @@ void ChangeSoundMode(rt_ZAP_MyApp& g) {
 void Darken(rt_ZAP_MyApp& g, float width, float height) {
   g.m_ResetDraw();
   const float offset = static_cast<float>(g.f_pauseOffset < 0 ? -g.f_pauseOffset : g.f_pauseOffset);
-  g.m_SetCol(0, 0, 0, offset / (kFullDarkAt * height));
+  g.m_SetCol(kBlack, offset / (kFullDarkAt * height));
   g.m_Rect(0, 0, width, height);
 }
 
@@ -123,15 +123,15 @@ void DrawPanel(rt_ZAP_MyApp& g, float cx) {
   const Layout& l = CurrentLayout(g);
   const float y0 = static_cast<float>(g.f_pauseOffset);
   g.m_ResetDraw();
-  g.m_SetCol(255, 255, 10, 0.6f);
+  g.m_SetCol(kPauseLemon, 0.6f);
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.topStripY, 2 * l.stripHalfWidth, kStripHeight);
-  g.m_SetCol(kPausePanelColour.red, kPausePanelColour.green, kPausePanelColour.blue, kPausePanelAlpha);
+  g.m_SetCol(kPausePanelColour, kPausePanelAlpha);
   g.m_Rect(cx - l.panelHalfWidth, y0 + l.panelTopY, 2 * l.panelHalfWidth, l.panelHeight);
-  g.m_SetCol(10, 150, 255, 0.6f);
+  g.m_SetCol(kPauseSky, 0.6f);
   g.m_Rect(cx - l.stripHalfWidth, y0 + l.bottomStripY, 2 * l.stripHalfWidth, kStripHeight);
   // Says what the panel is; dark on the orange panel to stand out from it.
   g.m_SetSize(std::max(kTitleSize, ZapLeastTextSize(g.f_scaleX)));
-  g.m_SetCol(kPausedTitleColour.red, kPausedTitleColour.green, kPausedTitleColour.blue, 1);
+  g.m_SetCol(kPausedTitleColour, 1);
   g.m_Text(cx, y0 + l.titleY, String("Paused"), 1, 1);
   g.m_ResetDraw();
 }
@@ -153,7 +153,7 @@ void SoundBadge(rt_ZAP_MyApp& g, float x, float y) {
   const int mode = g.f_settings[kSettingSound];
   if (mode < 1 || mode > 3 || rt_ZAP_HasMusic != 1) return;
   g.m_SetSize(kBadgeSize);
-  g.m_SetCol(180, 255, 255);
+  g.m_SetCol(kPauseIce);
   g.m_DrawImg(kImageIcons, x + kBadgeOffsetX, y, static_cast<float>(mode + kModeBadgeFrame0));
 }
 
@@ -163,7 +163,7 @@ void SoundBadge(rt_ZAP_MyApp& g, float x, float y) {
 struct PauseButton {
   int choice;  // its value in f_pauseChoice while it is highlighted
   int column, row;
-  float red, green, blue;
+  ZapColour colour;
   int (*frame)(const rt_ZAP_MyApp&);
   void (*act)(rt_ZAP_MyApp&);  // a pointer press on it, or fire while it is highlighted
   float actRate;               // blip rate when it acts
@@ -174,11 +174,11 @@ struct PauseButton {
 // Worked in this order, so a button listed earlier takes a press first; ties in the
 // highlight's movement also go to the button listed first.
 constexpr PauseButton kButtons[] = {
-    {kChoiceResume, 0, 0, 50, 50, 250, ResumeFrame, Close, 1.0f, 0.8f, nullptr},
-    {kChoiceQuit, -1, 1, 255, 50, 50, QuitFrame, Quit, 0.5f, 0.8f, nullptr},
-    {kChoiceSound, 1, 1, 50, 250, 50, SoundFrame, ChangeSoundMode, 1.0f, 1.2f, SoundBadge},
-    {kChoiceControls, 0, -1, 255, 200, 100, ControlsFrame, OpenControls, 1.0f, 1.2f, nullptr},
-    {kChoiceSettings, 1, -1, 50, 250, 50, SettingsFrame, OpenSettings, 1.0f, 1.2f, nullptr},
+    {kChoiceResume, 0, 0, kButtonBlue, ResumeFrame, Close, 1.0f, 0.8f, nullptr},
+    {kChoiceQuit, -1, 1, kQuitRed, QuitFrame, Quit, 0.5f, 0.8f, nullptr},
+    {kChoiceSound, 1, 1, kGoGreen, SoundFrame, ChangeSoundMode, 1.0f, 1.2f, SoundBadge},
+    {kChoiceControls, 0, -1, kTitleGold, ControlsFrame, OpenControls, 1.0f, 1.2f, nullptr},
+    {kChoiceSettings, 1, -1, kGoGreen, SettingsFrame, OpenSettings, 1.0f, 1.2f, nullptr},
 };
 
 // The keys that move the highlight, asked in this order, and the way each one points.
@@ -232,7 +232,7 @@ void WorkButton(rt_ZAP_MyApp& g, float cx, const PauseButton& b) {
   const Layout& l = CurrentLayout(g);
   const float x = b.column == 0 ? cx : static_cast<float>(static_cast<int>(cx + OffsetX(l, b)));
   const float y = static_cast<float>(g.f_pauseOffset) + OffsetY(l, b);
-  ButtonLook(g, b.red, b.green, b.blue);
+  ButtonLook(g, b.colour);
   if (PointerAction(g, g.m_Button(kImageIcons, x, y, b.frame(g)))) {
     b.act(g);
     Blip(g, b.actRate);

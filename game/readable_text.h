@@ -3,6 +3,7 @@
 // a text colour over scenery darkened by a backing. The colours of the backings that
 // text is laid on live here too, so the screens and the checks share them.
 #pragma once
+#include "game/palette.h"
 
 // Font pixels from the top of a capital to its foot (the generated game font).
 constexpr float kFontCapHeight = 7;
@@ -15,16 +16,14 @@ constexpr float kTextBandAlpha = 0.65f;   // bands under lines of text
 constexpr float kScorePanelAlpha = 0.65f; // the title menu's score panel
 constexpr float kNewEntryBandAlpha = 0.2f; // the new entry's row: white at this opacity
 
-struct TextColour {
-  float red, green, blue;  // 0..255
-};
-// The title menu's texts and the pause panel's title.
-constexpr TextColour kBestListColour{255, 200, 100};
-constexpr TextColour kRecentListColour{200, 255, 100};
-constexpr TextColour kNewEntryColour{255, 255, 255};
-constexpr TextColour kHintColour{255, 255, 255};
-constexpr TextColour kPausedTitleColour{0, 0, 0};
-constexpr TextColour kPausePanelColour{255, 150, 10};
+// The title menu's texts and the pause panel's title, from the palette.
+using TextColour = ZapColour;
+constexpr TextColour kBestListColour = kTitleGold;
+constexpr TextColour kRecentListColour = kHeadingLime;
+constexpr TextColour kNewEntryColour = kWhite;
+constexpr TextColour kHintColour = kWhite;
+constexpr TextColour kPausedTitleColour = kBlack;
+constexpr TextColour kPausePanelColour = kChosenOrange;
 constexpr float kPausePanelAlpha = 0.7f;
 
 // The least draw size a line of text takes in a window of this many window pixels per

@@ -53,21 +53,21 @@ std::string KeyOf(rt_ZAP_MyApp* game, int action) {
 void Draw(rt_ZAP_MyApp* game, const SettingsScreenLayout& l) {
   const SettingsScreen& ss = game->f_settingsScreen;
   const float charW = static_cast<float>(game->f_imageInfo[ZapInfo(game->f_fontSlot, kInfoWidth)]) * l.textSize;
-  game->m_CLS2D(0, 0, 80, 1);
+  game->m_CLS2D(kScreenNavy, 1);
   game->m_ResetDraw();
-  game->m_SetCol(255, 200, 100, 1);
+  game->m_SetCol(kTitleGold, 1);
   game->m_SetSize(l.titleSize);
   Text(game, l.titleX, l.titleY, "Sound", 1);
   game->m_SetSize(l.textSize);
   for (int r = 0; r < kSettingsValueRows; ++r) {
     if (ss.row == r) {
-      game->m_SetCol(255, 150, 10, 0.7f);
+      game->m_SetCol(kChosenOrange, 0.7f);
       Box(game, l.row[r]);
     }
-    game->m_SetCol(50, 50, 250, 0.9f);
+    game->m_SetCol(kButtonBlue, 0.9f);
     Box(game, l.less[r]);
     Box(game, l.more[r]);
-    game->m_SetCol(255, 255, 255, 1);
+    game->m_SetCol(kWhite, 1);
     // m_Text's left alignment centres the first glyph on x.
     Text(game, l.nameX + charW / 2, l.rowY[r], kRowNames[r], 0);
     Text(game, l.less[r].left + l.less[r].width / 2, l.rowY[r], "-", 1);
@@ -75,14 +75,14 @@ void Draw(rt_ZAP_MyApp* game, const SettingsScreenLayout& l) {
     Text(game, l.valueX, l.rowY[r], ValueText(game, r), 1);
   }
   if (ss.row == kSettingsRowBack) {
-    game->m_SetCol(255, 150, 10, 0.9f);
+    game->m_SetCol(kChosenOrange, 0.9f);
   } else {
-    game->m_SetCol(50, 50, 250, 0.8f);
+    game->m_SetCol(kButtonBlue, 0.8f);
   }
   Box(game, l.back);
-  game->m_SetCol(255, 255, 255, 1);
+  game->m_SetCol(kWhite, 1);
   Text(game, l.back.left + l.back.width / 2, l.back.top + l.back.height / 2, "Back", 1);
-  game->m_SetCol(255, 255, 100, 1);
+  game->m_SetCol(kHintYellow, 1);
   Text(game, rt_ZAP_jscrw / 2, l.helpY, "Left/Right: change   " + KeyOf(game, kActionPause) + ": back", 1);
   game->m_ResetDraw();
 }

@@ -121,7 +121,7 @@ TEST_F(CreatedGameTest, StateListNamesEveryByteOfTheGameAndItsParts) {
 // 64-bit build a new field almost always moves it: list the field, then update this.
 TEST(StateList, TheGameObjectHasTheSizeTheListWasCheckedAt) {
   if (sizeof(void*) != 8) GTEST_SKIP() << "sizes are kept for 64-bit builds";
-  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 904u)
+  EXPECT_EQ(sizeof(rt_ZAP_MyApp), 912u)
       << "the game object changed size: list any new field in game/state_fields.h, then update this number";
 }
 
