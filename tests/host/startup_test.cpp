@@ -66,27 +66,34 @@ TEST_F(HostTest, CreatingTheApplicationCreatesAndPublishesTheHost) {
   EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(HostTest, TheSixRootsAreEnqueuedInOrder) {
+// Objects with nothing of their own to scan (the graphics and input devices) turn black
+// at once; the others wait in the queue to be scanned. Each list keeps the roots' order.
+TEST_F(HostTest, TheSixRootsAreReachedInOrder) {
   gxtkGraphics* graphics = gc_new<gxtkGraphics>();
   gxtkInput* input = gc_new<gxtkInput>();
   gxtkAudio* audio = gc_new<gxtkAudio>();
   rt_app_AppDevice* device = gc_new<rt_app_AppDevice>();
   rt_graphics_GraphicsContext* context = gc_new<rt_graphics_GraphicsContext>();
   gxtkGraphics* renderDevice = gc_new<gxtkGraphics>();
-  // Plain stores keep them white, so the root marking is what queues them.
+  // Plain stores keep them white, so the root marking is what reaches them.
   rt_graphics_device = graphics;
   rt_input_device = input;
   rt_audio_device = audio;
   rt_app_device = device;
   rt_graphics_context = context;
   rt_graphics_renderDevice = renderDevice;
-  gc_object* before = gc_queued_list.prev;
+  gc_object* queuedBefore = gc_queued_list.prev;
+  gc_object* markedBefore = gc_marked_list.prev;
 
   gc_mark();
 
-  std::vector<gc_object*> queued;
-  for (gc_object* o = before->next; o != &gc_queued_list; o = o->next) queued.push_back(o);
-  EXPECT_EQ(queued, (std::vector<gc_object*>{graphics, input, audio, device, context, renderDevice}));
+  const auto joined = [](gc_object* before, gc_object* list) {
+    std::vector<gc_object*> objects;
+    for (gc_object* o = before->next; o != list; o = o->next) objects.push_back(o);
+    return objects;
+  };
+  EXPECT_EQ(joined(queuedBefore, &gc_queued_list), (std::vector<gc_object*>{audio, device, context}));
+  EXPECT_EQ(joined(markedBefore, &gc_marked_list), (std::vector<gc_object*>{graphics, input, renderDevice}));
 }
 
 struct WatchedApp : rt_app_App {

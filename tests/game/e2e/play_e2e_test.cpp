@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/constants.h"
 #include "game_session.h"
 #include "screens.h"
 #include "waits.h"
@@ -166,6 +167,9 @@ TEST(PlayEndToEnd, AGameFromTitleMenuToTheSavedRecentScore) {
   // down a row; it joins the best scores only if it beats one of them.
   const Screenshot after = ShotUntil(session, 20, "menu again", IsTitleMenu);
   ASSERT_FALSE(after.empty()) << "the title menu did not come back";
+  // The menu marks the new entry for a few seconds; the lists are compared as they
+  // stay, once the mark is gone (a margin for a machine whose updates lag).
+  std::this_thread::sleep_for(std::chrono::duration<double>(kNewEntryUpdates / 60.0 + 4.0));
   const Screenshot menuAgain = SettledMenu(session, 20);
   ASSERT_FALSE(menuAgain.empty());
   EXPECT_GT(RecentListChanges(menu, menuAgain), 0);
