@@ -91,4 +91,15 @@ function run(main) {
   });
 }
 
-module.exports = { sleep, check, launch, launchWithProfile, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run };
+// Bytes each response took on the wire (headers and compressed body), by file name.
+function countTransfers(client) {
+  const names = new Map(), bytes = new Map();
+  client.on('Network.requestWillBeSent', (e) => names.set(e.requestId, new URL(e.request.url).pathname));
+  client.on('Network.loadingFinished', (e) => {
+    const name = names.get(e.requestId) || '?';
+    bytes.set(name, (bytes.get(name) || 0) + e.encodedDataLength);
+  });
+  return bytes;
+}
+
+module.exports = { sleep, countTransfers, check, launch, launchWithProfile, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run };

@@ -10,20 +10,9 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const screens = require('./screens');
-const { sleep, check, launchWithProfile, watchConsole, checkNoErrors, shotUntil, run } = require('./harness');
+const { sleep, check, countTransfers, launchWithProfile, watchConsole, checkNoErrors, shotUntil, run } = require('./harness');
 
 const url = process.argv[2];
-
-// Bytes each response took on the wire (headers and compressed body), by file name.
-function countTransfers(client) {
-  const names = new Map(), bytes = new Map();
-  client.on('Network.requestWillBeSent', (e) => names.set(e.requestId, new URL(e.request.url).pathname));
-  client.on('Network.loadingFinished', (e) => {
-    const name = names.get(e.requestId) || '?';
-    bytes.set(name, (bytes.get(name) || 0) + e.encodedDataLength);
-  });
-  return bytes;
-}
 
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zorblat-install-'));

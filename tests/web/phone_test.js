@@ -11,23 +11,12 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const screens = require('./screens');
-const { sleep, check, launchWithProfile, watchConsole, checkNoErrors, run } = require('./harness');
+const { sleep, check, countTransfers, launchWithProfile, watchConsole, checkNoErrors, run } = require('./harness');
 const { readPng } = require('./png');
 
 const url = process.argv[2];
 const kFirstVisitBytes = 2e6;
 const kLargestFile = 1 << 20;
-
-// Bytes each response took on the wire (headers and compressed body), by file name.
-function countTransfers(client) {
-  const names = new Map(), bytes = new Map();
-  client.on('Network.requestWillBeSent', (e) => names.set(e.requestId, new URL(e.request.url).pathname));
-  client.on('Network.loadingFinished', (e) => {
-    const name = names.get(e.requestId) || '?';
-    bytes.set(name, (bytes.get(name) || 0) + e.encodedDataLength);
-  });
-  return bytes;
-}
 
 // Milliseconds from `started` until a screenshot shows the title menu (the time the
 // shot was taken by: an upper bound); null when it did not within `seconds`.
