@@ -72,6 +72,14 @@ async function settledMenu(page, seconds) {
   return null;
 }
 
+// The title menu as it stays after a game: it marks the new entry for its first six
+// seconds (kNewEntryUpdates in game/constants.h), so this waits the mark out, with a
+// margin for a page whose updates lag, before it waits for the menu to settle.
+async function menuAfterGame(page, seconds) {
+  await sleep(8000);
+  return settledMenu(page, seconds);
+}
+
 // A key held as a person holds it, long enough for an update to see it down.
 async function key(page, name, holdMs = 80) {
   await page.keyboard.down(name);
@@ -102,4 +110,4 @@ function countTransfers(client) {
   return bytes;
 }
 
-module.exports = { sleep, countTransfers, check, launch, launchWithProfile, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run };
+module.exports = { sleep, countTransfers, check, launch, launchWithProfile, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, menuAfterGame, key, run };

@@ -7,7 +7,7 @@
 //   node tests/web/page_test.js URL
 'use strict';
 const screens = require('./screens');
-const { sleep, check, launch, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, key, run } =
+const { sleep, check, launch, watchConsole, checkNoErrors, shot, shotUntil, settledMenu, menuAfterGame, key, run } =
     require('./harness');
 
 const url = process.argv[2];
@@ -155,7 +155,7 @@ async function main() {
   await key(page, 'Space');
   check(await shotUntil(page, 10, screens.isGameOver) !== null, 'quitting shows the game-over overlay');
   await shotUntil(page, 20, screens.isTitleMenu);
-  const menuAgain = await settledMenu(page, 30);
+  const menuAgain = await menuAfterGame(page, 30);
   if (!check(menuAgain !== null, 'the title menu comes back')) throw new Error('no menu');
   check(screens.recentListChanges(menu, menuAgain) > 0, 'the recent scores list changed');
   const saved = await readState(page);
@@ -216,7 +216,7 @@ async function main() {
   await key(noStorage, 'Space');
   await shotUntil(noStorage, 20, screens.isGameOver);
   await shotUntil(noStorage, 20, screens.isTitleMenu);
-  const scoredMenu = await settledMenu(noStorage, 30);
+  const scoredMenu = await menuAfterGame(noStorage, 30);
   check(scoredMenu !== null && screens.recentListChanges(emptyMenu, scoredMenu) === 0 &&
         (await readState(noStorage)).length > 0, 'without storage the game ends, saves in memory and the menu returns');
   check(storageLines.length === 1, `one console line says the scores are not kept (${storageLines.length})`);
